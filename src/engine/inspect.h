@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+
+// What a player could see and touch now, for the driver and for tests. All in pixels from the top left.
+namespace engine {
+
+struct ReachableTarget {
+    std::string name;
+    Rect rect;
+    Vec2 point;  ///< A pixel at which it is the topmost target.
+};
+
+struct VisibleText {
+    std::string name;
+    std::string text;
+    bool fits = true;       ///< False when it is cut off or spills out of its box.
+    int missingGlyphs = 0;  ///< Characters that no font can draw.
+};
+
+std::vector<ReachableTarget> reachableTargets();
+/// A pixel at which a touch reaches an object of that name.
+std::optional<Vec2> pointToTap(std::string_view name);
+std::vector<VisibleText> visibleTexts();
+
+}  // namespace engine

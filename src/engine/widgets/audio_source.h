@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets.h"
+#include "engine/component.h"
+
+namespace engine {
+
+/// Plays sounds at one shared volume. Its loop ends with its object; a one-shot is left to ring out.
+class AudioSource : public Component {
+public:
+    AudioSource();
+    ~AudioSource() override;
+
+    float volume() const;
+    /// Also changes what is sounding now.
+    void setVolume(float volume);
+
+    /// Plays over whatever is sounding.
+    void playOnce(const Sound& sound);
+    /// Replaces the loop, from its start.
+    void playLoop(const Sound& sound);
+    bool isLooping() const;
+    /// Ends the loop and every one-shot.
+    void stop();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
