@@ -1,13 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/error.h"
 
 namespace engine {
 
 /// A malformed scene, template or catalogue. The message is one line that names the file and the place.
-class DataError : public std::runtime_error {
+class DataError : public platform::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using platform::Error::Error;
 };
 
 }  // namespace engine

@@ -8,10 +8,6 @@ inline constexpr float canvasWidth = 750;
 inline constexpr float leastCanvasHeight = 1334;
 inline constexpr float greatestCanvasHeight = 1700;
 
-/// Tells the engine the size of the screen and its unsafe insets, all in pixels.
-void setScreen(Vec2 pixels, float unsafeTop = 0, float unsafeBottom = 0);
-
-Vec2 screenSize();
 /// The canvas follows the screen's shape within its limits; beyond them the screen gets black bars.
 Vec2 canvasSize();
 /// Where the canvas lies on the screen, in pixels from the top left.

@@ -8,9 +8,6 @@
 
 namespace engine {
 
-/// The language whose line breaks and regional glyphs all texts use: "ja", "zh_cn" and so on.
-void setTextLanguage(std::string language);
-
 /// Text inside the object's rectangle, in the system's fonts or a bitmap font. It takes no hits unless asked.
 class Text : public Graphic {
 public:
@@ -30,7 +27,7 @@ public:
     void setAlign(Align horizontal, Align vertical);
     /// Draws one cell for each character, on one line. Null returns to the system's fonts.
     void setBitmapFont(BitmapFont font);
-    /// Fixes this text's language, whatever setTextLanguage says.
+    /// Fixes this text's language, whatever the game's is.
     void setLanguage(std::string language);
 
     /// Characters, not bytes.

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/signal.h"
 #include "engine/widgets/text.h"
+#include "platform/input.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ public:
 
     void insert(const std::string& typed);
     void compose(std::string unfinished);
-    void press(EditKey key);
+    void press(platform::Key key);
 
     void configure(Fields& fields) override;
     void arrange() override;
