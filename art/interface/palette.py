@@ -1,0 +1,17 @@
+"""The interface's colours: ink for what floats over a room, paper for reading, brass for acting."""
+
+INK_DEEP = "#0B2227"
+INK = "#14383F"
+TEAL = "#23626A"
+MIST = "#8FBDB8"
+CREAM = "#FFF9EC"
+PAPER = "#F7EDD8"
+SAND = "#E2D0AC"
+BRASS_LIGHT = "#FBE7A8"
+BRASS = "#E0B25A"
+BRASS_DARK = "#9A6A26"
+CORAL = "#C8533C"
+WHITE = "#FFFFFF"
+
+SANS = "Noto Sans"
+SERIF = "Noto Serif Display"
