@@ -38,7 +38,8 @@ def pictures():
     return {
         "uiHand": _hand(),
         "uiTapRing": _ring(120, CORAL),
-        "uiTouchMark": Picture(88, 88, circle(44, 44, 30, LIGHT_PAINT) + circle(44, 44, 36, "none", **edge(INK_DEEP, 6, .2))
+        "uiTouchMark": Picture(88, 88, circle(44, 44, 30, LIGHT_PAINT)
+                               + circle(44, 44, 36, "none", **edge(INK_DEEP, 6, .2))
                                + circle(44, 44, 36, "none", **edge(CREAM, 3))),
         "particleFlame": Picture(64, 64, ember + circle(32, 32, 32, "url(#ember)")),
         "particleConfetti": Picture(20, 32, path("M3 2Q12 6 18 2L17 30Q10 26 2 30Z", WHITE)),

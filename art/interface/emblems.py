@@ -35,7 +35,7 @@ def _logo():
     return Picture(700, 460, "".join([
         enamel, path(plate, "url(#enamel)", filter=HIGH_SHADOW), face, line(plate, BRASS_PAINT, 6),
         at(350, 104, _keyhole_view(), scale=.95), _lettering("Latchkey", 350, 272, 124),
-        at(338, 342, key(520), scale=.88),
+        at(350, 342, key(520), scale=.88),
         sparkle(286, 122, 9, BRASS_LIGHT), sparkle(414, 122, 9, BRASS_LIGHT)]))
 
 
