@@ -1,0 +1,1 @@
+"""The rooms, one package each."""
