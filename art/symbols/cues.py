@@ -14,7 +14,9 @@ def compass(direction, x=50, y=50, size=100, colour=None):
     With a `colour` it is printed in that one colour, on no ground.
     """
     ground = "" if colour else disc(50, 50, 47, CREAM)
-    rim = line("M50 4a46 46 0 1 0 .1 0", 5, colour or "#27476e") + spun(8, line("M50 6V12", 3, colour or "#27476e"))
+    rim = line("M50 4a46 46 0 1 0 .1 0", 5, colour or "#27476e") + spun(
+        8, line("M50 6V12", 3, colour or "#27476e")
+    )
     needle = fill("M50 14L66 48H55V80H45V48H34Z", colour or "#d9483b")
     return _placed(ground + rim, x, y, size) + _placed(needle, x, y, size, 45 * direction)
 
@@ -24,7 +26,11 @@ def abacus(places, x=50, y=50, size=100, turn=0):
 
     With no places the rods are bare, as on an emblem.
     """
-    body = line("M32 20Q50 -12 68 20", 5, "#c8533c") + block(10, 18, 80, 80, "#8a5a33", 4) + block(15, 23, 70, 70, CREAM)
+    body = (
+        line("M32 20Q50 -12 68 20", 5, "#c8533c")
+        + block(10, 18, 80, 80, "#8a5a33", 4)
+        + block(15, 23, 70, 70, CREAM)
+    )
     for rod in range(5):
         height = 30 + 14 * rod
         body += line(f"M15 {height}H85", 1.4, "#8a8078")
@@ -55,7 +61,12 @@ def panes(marked, x=50, y=50, size=100):
 
 def cup_from_above(handle, x=50, y=50, size=100):
     """A cup of coffee whose handle points `handle` quarters clockwise from up."""
-    body = block(41, 1, 18, 28, "#c8533c", 7) + disc(50, 50, 30, "#c8533c") + disc(50, 50, 25, CREAM) + disc(50, 50, 21, "#5e3a22")
+    body = (
+        block(41, 1, 18, 28, "#c8533c", 7)
+        + disc(50, 50, 30, "#c8533c")
+        + disc(50, 50, 25, CREAM)
+        + disc(50, 50, 21, "#5e3a22")
+    )
     return _placed(body, x, y, size, 90 * handle)
 
 

@@ -46,7 +46,9 @@ def disc(x, y, radius, colour="currentColor"):
 
 
 def oval(x, y, rx, ry, colour="currentColor", turn=0):
-    return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{colour}" transform="rotate({turn} {x} {y})"/>'
+    return (
+        f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{colour}" transform="rotate({turn} {x} {y})"/>'
+    )
 
 
 def block(x, y, width, height, colour="currentColor", corner=2):
@@ -61,7 +63,9 @@ def mirrored(*strokes):
 
 def spun(count, *strokes):
     """The strokes repeated evenly round the box's centre."""
-    return "".join(f'<g transform="rotate({360 * i / count} 50 50)">{"".join(strokes)}</g>' for i in range(count))
+    return "".join(
+        f'<g transform="rotate({360 * i / count} 50 50)">{"".join(strokes)}</g>' for i in range(count)
+    )
 
 
 def star_path(outer, inner, points=5, x=50, y=53):
@@ -82,4 +86,6 @@ def pips(count, x, y, size, colour=INK):
     """0 to 6 dots laid out as on a die whose face is `size` wide."""
     pairs = [(-1, -1), (1, 1), (1, -1), (-1, 1), (-1, 0), (1, 0)]
     places = pairs[: count - count % 2] + [(0, 0)] * (count % 2)
-    return "".join(disc(x + 0.27 * size * dx, y + 0.27 * size * dy, 0.105 * size, colour) for dx, dy in places)
+    return "".join(
+        disc(x + 0.27 * size * dx, y + 0.27 * size * dy, 0.105 * size, colour) for dx, dy in places
+    )

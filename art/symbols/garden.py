@@ -6,12 +6,19 @@ _SPRIG = line("M50 28Q49 16 54 8", 4, BROWN) + fill("M54 19Q62 4 78 9Q71 25 54 1
 _POT = fill("M36 80H64L60 98H40Z", "#c9744a")
 _TRUNK = line("M50 40V80", 5, BROWN)
 
-define("apple", "#d9403b", fill("M50 30Q18 14 11 48Q10 78 34 93Q43 96 50 91Q57 96 66 93Q90 78 89 48Q82 14 50 30Z"), _SPRIG)
+define(
+    "apple",
+    "#d9403b",
+    fill("M50 30Q18 14 11 48Q10 78 34 93Q43 96 50 91Q57 96 66 93Q90 78 89 48Q82 14 50 30Z"),
+    _SPRIG,
+)
 define(
     "lemon",
     "#eec21e",
     '<g transform="rotate(-25 50 50)">',
-    fill("M2 50Q4 44 11 42Q22 21 50 21Q78 21 89 42Q96 44 98 50Q96 56 89 58Q78 79 50 79Q22 79 11 58Q4 56 2 50Z"),
+    fill(
+        "M2 50Q4 44 11 42Q22 21 50 21Q78 21 89 42Q96 44 98 50Q96 56 89 58Q78 79 50 79Q22 79 11 58Q4 56 2 50Z"
+    ),
     line("M26 42Q34 31 50 31", 4, CREAM),
     "</g>",
 )
@@ -32,7 +39,12 @@ define(
     disc(26, 71, 20) + disc(74, 75, 20),
     line("M15 69Q16 61 23 59M63 73Q64 65 71 63", 3, CREAM),
 )
-define("pear", "#9db83a", _SPRIG, fill("M50 22Q63 22 65 42Q67 52 75 60Q88 94 50 97Q12 94 25 60Q33 52 35 42Q37 22 50 22Z"))
+define(
+    "pear",
+    "#9db83a",
+    _SPRIG,
+    fill("M50 22Q63 22 65 42Q67 52 75 60Q88 94 50 97Q12 94 25 60Q33 52 35 42Q37 22 50 22Z"),
+)
 define(
     "melon",
     "#ee5a62",
@@ -51,7 +63,11 @@ define(
 define(
     "butterfly",
     "#e88a2a",
-    mirrored(fill("M48 46Q26 6 6 18Q0 48 30 54Q8 66 20 86Q42 92 48 58Z"), disc(22, 33, 6, CREAM), line("M49 32Q46 18 38 12", 2.5, INK)),
+    mirrored(
+        fill("M48 46Q26 6 6 18Q0 48 30 54Q8 66 20 86Q42 92 48 58Z"),
+        disc(22, 33, 6, CREAM),
+        line("M49 32Q46 18 38 12", 2.5, INK),
+    ),
     oval(50, 54, 4.5, 25, INK),
 )
 define(
@@ -91,7 +107,13 @@ define("cubeTree", GREEN, _TRUNK, block(23, 10, 54, 54, corner=4), _POT)
 PICKET_BLUE = "#3f7fc0"
 define("pointedPicket", PICKET_BLUE, fill("M28 98V36L50 3L72 36V98Z"))
 define("roundPicket", PICKET_BLUE, fill("M28 98V28A22 22 0 0 1 72 28V98Z"))
-define("cloverPicket", PICKET_BLUE, fill("M28 98V54L44 42V25H56V42L72 54V98Z"), disc(50, 14, 11), mirrored(disc(38, 30, 11)))
+define(
+    "cloverPicket",
+    PICKET_BLUE,
+    fill("M28 98V54L44 42V25H56V42L72 54V98Z"),
+    disc(50, 14, 11),
+    mirrored(disc(38, 30, 11)),
+)
 define("notchedPicket", PICKET_BLUE, fill("M28 98V5L50 34L72 5V98Z"))
 
 define(

@@ -1,10 +1,24 @@
 """Things about the house: card suits, and the emblems that tie a pad to its clue."""
 
+from . import garden, sky  # Some emblems here are made of their symbols.
 from .drawing import BROWN, CREAM, INK, block, define, disc, fill, fragment, line, mirrored, oval
 
-define("spade", INK, fill("M50 3Q92 38 92 58Q90 78 70 78Q59 77 54 68Q55 86 66 96H34Q45 86 46 68Q41 77 30 78Q10 78 8 58Q8 38 50 3Z"))
+define(
+    "spade",
+    INK,
+    fill(
+        "M50 3Q92 38 92 58Q90 78 70 78Q59 77 54 68Q55 86 66 96H34Q45 86 46 68Q41 77 30 78Q10 78 8 58Q8 38 50 3Z"
+    ),
+)
 define("diamond", "#d9304b", fill("M50 2Q66 30 86 50Q66 70 50 98Q34 70 14 50Q34 30 50 2Z"))
-define("club", INK, disc(50, 26, 21), mirrored(disc(26, 58, 21)), fill("M44 40H56Q52 84 66 96H34Q48 84 44 40Z"), disc(50, 52, 11))
+define(
+    "club",
+    INK,
+    disc(50, 26, 21),
+    mirrored(disc(26, 58, 21)),
+    fill("M44 40H56Q52 84 66 96H34Q48 84 44 40Z"),
+    disc(50, 52, 11),
+)
 define(
     "flowerTile",
     "#2f6fb0",
@@ -24,7 +38,10 @@ define(
     "book",
     "#1f7f80",
     fill("M2 26H98V84H58Q50 90 42 84H2Z"),
-    mirrored(fill("M49 26Q32 12 9 19V76Q32 70 49 81Z", CREAM), line("M17 33Q30 31 41 37M17 46Q30 44 41 50M17 59Q30 57 41 63", 2.5, "#8a8078")),
+    mirrored(
+        fill("M49 26Q32 12 9 19V76Q32 70 49 81Z", CREAM),
+        line("M17 33Q30 31 41 37M17 46Q30 44 41 50M17 59Q30 57 41 63", 2.5, "#8a8078"),
+    ),
 )
 define(
     "glass",

@@ -21,7 +21,10 @@ define(
     "starfish",
     "#ee8a3a",
     f'<g transform="rotate(14 50 53)">{fill(star_path(41, 11))}{line(star_path(41, 11), 11)}',
-    *(f'<g transform="rotate({72 * i} 50 53)">{disc(50, 24, 2, CREAM)}{disc(50, 38, 2.8, CREAM)}</g>' for i in range(5)),
+    *(
+        f'<g transform="rotate({72 * i} 50 53)">{disc(50, 24, 2, CREAM)}{disc(50, 38, 2.8, CREAM)}</g>'
+        for i in range(5)
+    ),
     "</g>",
 )
 define(
@@ -104,6 +107,8 @@ define(
 define(
     "swallow",
     "#27476e",
-    fill("M50 2L54 12Q59 16 57 25Q84 24 98 58Q78 43 57 47L55 62L68 97L50 73L32 97L45 62L43 47Q22 43 2 58Q16 24 43 25Q41 16 46 12Z"),
+    fill(
+        "M50 2L54 12Q59 16 57 25Q84 24 98 58Q78 43 57 47L55 62L68 97L50 73L32 97L45 62L43 47Q22 43 2 58Q16 24 43 25Q41 16 46 12Z"
+    ),
     oval(50, 17, 4, 4, "#d9483b"),
 )
