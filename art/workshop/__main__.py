@@ -21,6 +21,7 @@ def parse_options():
     parser.add_argument("patterns", nargs="*", metavar="GROUP[/KEY,...]", help="globs; everything by default")
     parser.add_argument("--draft", action="store_true", help="half size and few samples, into build/ only")
     parser.add_argument("--force", action="store_true", help="make them even if nothing changed")
+    parser.add_argument("--test", action="store_true", help="run the workshop's own tests instead")
     return parser.parse_args()
 
 
@@ -30,14 +31,19 @@ def key_patterns(name, patterns):
     return [key for group, _, keys in parts if fnmatchcase(name, group) for key in (keys or "*").split(",")]
 
 
-def run_modelled(source, keys, options):
-    order = {"module": source.module, "patterns": keys, "draft": options.draft, "force": options.force}
-    start = f"import sys; sys.path.insert(0, {str(ART)!r}); import workshop.production as p; p.main()"
+def run_in_blender(module, *arguments):
+    """Calls the `main` of one of the workshop's modules, and tells whether it succeeded."""
+    start = f"import sys; sys.path.insert(0, {str(ART)!r}); from workshop.{module} import main; main()"
     command = ["nice", "-n", "5", "blender", "--background", "--factory-startup", "-noaudio"]
-    command += ["--python-use-system-env", "--python-exit-code", "1", "--python-expr", start, "--", json.dumps(order)]
+    command += ["--python-use-system-env", "--python-exit-code", "1", "--python-expr", start, "--", *arguments]
     # Blender reports every sample on its standard output; the workshop speaks on the other stream.
     environment = {**os.environ, "PYTHONHASHSEED": "0", "OPENBLAS_NUM_THREADS": "1"}
     return subprocess.run(command, stdout=subprocess.DEVNULL, env=environment, check=False).returncode == 0
+
+
+def run_modelled(source, keys, options):
+    order = {"module": source.module, "patterns": keys, "draft": options.draft, "force": options.force}
+    return run_in_blender("production", json.dumps(order))
 
 
 def run_plain(source, keys, options):
@@ -68,6 +74,8 @@ def warn_of_shared_keys():
 
 def main():
     options = parse_options()
+    if options.test:
+        sys.exit(0 if run_in_blender("tests") else 1)
     sources = groups.discover()
     orders = [(source, keys) for source in sources if (keys := key_patterns(source.name, options.patterns))]
     if not orders:

@@ -68,13 +68,19 @@ def _shape(data):
         arrays += [attribute_array(layer.data, "uv", 2) for layer in data.uv_layers]
         arrays += [attribute_array(layer.data, "color", 4) for layer in data.color_attributes]
         # Mesh operators do not always yield their elements in the same order.
-        return digest(*(sorted_rows(array) for array in arrays))
+        return digest(*(_sorted_rows(array) for array in arrays))
     splines = getattr(data, "splines", ())
     points = [rounded((*p.co, p.radius)) for spline in splines for p in (*spline.points, *spline.bezier_points)]
     return digest(_settings(data), points)
 
 
-def sorted_rows(array):
+def forget():
+    """Meshes and materials are described once; a new scene may reuse their addresses."""
+    _shape.cache_clear()
+    _material.cache_clear()
+
+
+def _sorted_rows(array):
     rows = np.frombuffer(rounded(array), np.int64).reshape(array.shape)
     return rows[np.lexsort(rows.T)].tobytes()
 
