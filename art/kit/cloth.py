@@ -25,7 +25,9 @@ def cushion(size, material):
     for side in (1, -1):
         for v in ticks:
             for u in ticks[::side]:
-                swell = max((1 - u * u) * (1 - v * v), 0) ** 0.42 * (1 + 0.16 * _wrinkle(2.4 * u, 2.4 * v, side))
+                swell = max((1 - u * u) * (1 - v * v), 0) ** 0.42 * (
+                    1 + 0.16 * _wrinkle(2.4 * u, 2.4 * v, side)
+                )
                 x, y = u * (0.92 + 0.08 * v * v), v * (0.92 + 0.08 * u * u)
                 points.append((x * width / 2, y * depth / 2, (1 + side * swell) * height / 2))
     count = len(ticks)
@@ -43,7 +45,9 @@ def drape(width, height, material, folds=5, depth=0.04, gather=0, side=-1):
     points = []
     for row in rows:
         drop = (row + 1) / 2
-        pinch = gather * (math.sin(drop / 0.65 * math.pi / 2) ** 3 if drop < 0.65 else 1 - 0.8 * (drop - 0.65))
+        pinch = gather * (
+            math.sin(drop / 0.65 * math.pi / 2) ** 3 if drop < 0.65 else 1 - 0.8 * (drop - 0.65)
+        )
         for u in columns:
             wave = math.sin(math.pi * folds * u + 1.6 * _wrinkle(2 * u, drop, width))
             x = (u + (side - u) * pinch) * width / 2
@@ -63,7 +67,9 @@ def throw(size, overhang, material, corner=0.03, ripple=0.012):
     for v in ticks:
         for u in ticks:
             flat = Vector((u * (size[0] / 2 + hang[0]), v * (size[1] / 2 + hang[1])))
-            edge = Vector([max(-half, min(half, value)) for value, half in zip(flat, (size[0] / 2, size[1] / 2))])
+            edge = Vector(
+                [max(-half, min(half, value)) for value, half in zip(flat, (size[0] / 2, size[1] / 2))]
+            )
             beyond = (flat - edge).length
             bend = min(beyond / corner, math.pi / 2)
             fall = beyond - bend * corner

@@ -29,12 +29,17 @@ def _grain(g, where, colour):
 def wood(g, colour="#b98550", rough=0.42):
     """Timber, grained along each piece's longest side. Pine #d9b27c, teak #a8683a, walnut #6b4429."""
     shift = g.math("MULTIPLY", g.node("ObjectInfo")["Random"], 40)
-    return g.solid(_grain(g, g.vector("ADD", g.node("Attribute", attribute_name="grain")["Vector"], shift), colour), rough)
+    return g.solid(
+        _grain(g, g.vector("ADD", g.node("Attribute", attribute_name="grain")["Vector"], shift), colour),
+        rough,
+    )
 
 
 def _courses(g, where, size, gap, offset, first, second, joint):
     inputs = {"Vector": where, "Color1": first, "Color2": second, "Mortar": joint, "Scale": 1}
-    inputs.update({"Mortar Size": gap / 2, "Mortar Smooth": 0.4, "Brick Width": size[0], "Row Height": size[1]})
+    inputs.update(
+        {"Mortar Size": gap / 2, "Mortar Smooth": 0.4, "Brick Width": size[0], "Row Height": size[1]}
+    )
     return g.node("TexBrick", inputs, offset=offset)
 
 
@@ -54,7 +59,9 @@ def _masonry(g, size, gap, offset, colours, rough, mottle):
     tone, joint = _courses(g, g.surface(), size, gap, offset, *colours)
     stain = g.remap(g.noise(7, detail=3), 0.4, 0.8, 0, mottle)
     relief = g.bump(g.math("SUBTRACT", 1, joint), 0.003)
-    return g.solid(g.mix(stain, tone, darker(colours[0], 0.3)), g.remap(joint, 0, 1, rough, 0.9), normal=relief)
+    return g.solid(
+        g.mix(stain, tone, darker(colours[0], 0.3)), g.remap(joint, 0, 1, rough, 0.9), normal=relief
+    )
 
 
 @material
@@ -91,7 +98,10 @@ def rubble(g, colour="#cdb998", size=0.26, mortar="#e6dcc8"):
     cells = {"Vector": g.vector("MULTIPLY", g.surface(), (1, 1.5, 1)), "Scale": 1 / size, "Randomness": 0.85}
     shade = g.node("TexVoronoi", cells, voronoi_dimensions="2D")["Color"]
     edge = g.node("TexVoronoi", cells, voronoi_dimensions="2D", feature="DISTANCE_TO_EDGE")[0]
-    face = g.ramp(g.mix(0.45, shade, g.noise(18, detail=2)), [(0.25, darker(colour, 0.22)), (0.75, lighter(colour, 0.3))])
+    face = g.ramp(
+        g.mix(0.45, shade, g.noise(18, detail=2)),
+        [(0.25, darker(colour, 0.22)), (0.75, lighter(colour, 0.3))],
+    )
     return g.matte(g.mix(g.remap(edge, 0.025, 0.05), mortar, face), g.bump(g.remap(edge, 0.02, 0.14), 0.02))
 
 
@@ -184,7 +194,9 @@ def _clear(g, tint, mirror, normal=None):
 @material
 def glass(g, colour="#f8fdfc", haze=0.04):
     """Clear or tinted glass. `haze` frosts it: 0.3 for ice, 0.6 for juice or a gem."""
-    rim = g.remap(g.node("LayerWeight", {"Blend": 0.5})["Facing"], 0.45, 1, 0, g.node("LightPath")["Is Camera Ray"])
+    rim = g.remap(
+        g.node("LayerWeight", {"Blend": 0.5})["Facing"], 0.45, 1, 0, g.node("LightPath")["Is Camera Ray"]
+    )
     tint = g.mix(rim, colour, g.mix(1, colour, "#a9bcbe", "MULTIPLY"))
     return g.mix_shaders(haze, _clear(g, tint, (0.05, 0.6)), g.solid(colour, 0.1))
 
@@ -204,7 +216,9 @@ def paper(g, colour="#f8f1df"):
 @material
 def leaf(g, colour="#4c8f3a", second=None):
     """Foliage or petals, lit from both sides; each leaf has its own shade, up to `second`."""
-    tone = g.mix(g.node("NewGeometry")["Random Per Island"], darker(colour, 0.15), second or lighter(colour, 0.12))
+    tone = g.mix(
+        g.node("NewGeometry")["Random Per Island"], darker(colour, 0.15), second or lighter(colour, 0.12)
+    )
     glow_through = g.node("BsdfTranslucent", {0: g.mix(1, tone, (1.6, 1.6, 0.9, 1), "MULTIPLY")})[0]
     return g.mix_shaders(0.28, g.solid(tone, 0.42, shine=0.3), glow_through)
 
@@ -213,7 +227,9 @@ def leaf(g, colour="#4c8f3a", second=None):
 def grass(g, colour="#74a63f"):
     """A lawn."""
     patches = g.mix(0.55, g.noise(1.3), g.noise(70))
-    return g.matte(g.ramp(patches, [(0.35, darker(colour, 0.3)), (0.5, colour), (0.66, lighter(colour, 0.2))]))
+    return g.matte(
+        g.ramp(patches, [(0.35, darker(colour, 0.3)), (0.5, colour), (0.66, lighter(colour, 0.2))])
+    )
 
 
 def soil():

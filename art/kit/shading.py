@@ -85,7 +85,12 @@ class Graph:
         return self.node("CombineXYZ", {0: across, 1: up})[0]
 
     def noise(self, scale, where=None, detail=1, distortion=0):
-        inputs = {"Vector": where or self.position(), "Scale": scale, "Detail": detail, "Distortion": distortion}
+        inputs = {
+            "Vector": where or self.position(),
+            "Scale": scale,
+            "Detail": detail,
+            "Distortion": distortion,
+        }
         return self.node("TexNoise", inputs)[0]
 
     def bump(self, height, distance):
@@ -95,7 +100,13 @@ class Graph:
         return self.node("BsdfDiffuse", {"Color": colour, "Normal": normal})[0]
 
     def solid(self, colour, rough, metal=0, normal=None, shine=0.35):
-        inputs = {"Base Color": colour, "Roughness": rough, "Metallic": metal, "Normal": normal, "Specular": shine}
+        inputs = {
+            "Base Color": colour,
+            "Roughness": rough,
+            "Metallic": metal,
+            "Normal": normal,
+            "Specular": shine,
+        }
         return self.node("BsdfPrincipled", inputs)[0]
 
 
@@ -109,6 +120,8 @@ def material(wire):
         if name not in bpy.data.materials:
             made = bpy.data.materials.new(name)
             made.use_nodes = True
+            # Sampling every glowing surface as a lamp would leave few samples for the real ones.
+            made.cycles.sample_as_light = False
             graph = Graph(made.node_tree)
             graph.node("OutputMaterial", {0: wire(graph, *args, **options)})
             made["grained"] = any(getattr(node, "attribute_name", "") == "grain" for node in graph.tree.nodes)

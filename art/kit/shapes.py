@@ -83,7 +83,9 @@ def box(size, material, bevel=0.006):
     bevel = min(bevel, 0.45 * min(size))
     if bevel > 0:
         segments = 5 if bevel > 0.015 else 3
-        bmesh.ops.bevel(solid, geom=solid.edges[:], offset=bevel, segments=segments, profile=0.5, affect="EDGES")
+        bmesh.ops.bevel(
+            solid, geom=solid.edges[:], offset=bevel, segments=segments, profile=0.5, affect="EDGES"
+        )
         solid.normal_update()
     for face in solid.faces:
         face.smooth = max(map(abs, face.normal)) < 0.9999
@@ -118,7 +120,11 @@ def cylinder(radius, height, material, top=None, bevel=0.004, sides=32):
     edge = max(min(bevel, 0.45 * height, 0.45 * radius), 1e-5)
     top_edge = min(edge, 0.45 * top)
     foot = [(0, 0), (max(radius - 1.2 * edge, 0), 0), *arc(edge, -90, 0, (radius - edge, edge), 3)]
-    head = [*arc(top_edge, 0, 90, (top - top_edge, height - top_edge), 3), (top - 1.2 * top_edge, height), (0, height)]
+    head = [
+        *arc(top_edge, 0, 90, (top - top_edge, height - top_edge), 3),
+        (top - 1.2 * top_edge, height),
+        (0, height),
+    ]
     return _revolve(foot + head, material, sides)
 
 
@@ -148,7 +154,9 @@ def tube(points, radius, material, curved=True, sides=10):
         along = (centres[min(index + 1, len(path) - 1)] - centres[max(index - 1, 0)]).normalized()
         across = (across - along * across.dot(along)).normalized()
         for angle in (math.tau * side / sides for side in range(sides)):
-            skin.append(centre + (across * math.cos(angle) + along.cross(across) * math.sin(angle)) * path[index][3])
+            skin.append(
+                centre + (across * math.cos(angle) + along.cross(across) * math.sin(angle)) * path[index][3]
+            )
     caps = [tuple(reversed(range(sides))), tuple(range(len(skin) - sides, len(skin)))]
     return mesh_data(skin, grid_faces(len(path), sides, closed=True) + caps, material, math.radians(75))
 
