@@ -10,6 +10,7 @@ namespace platform::audio {
 
 void open();
 void close();
+bool isOpen();
 // Holds every sound where it is while the app is in the background.
 void setPaused(bool paused);
 // Decodes a sound now, so that its first playing starts without delay.

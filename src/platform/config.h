@@ -11,7 +11,7 @@ namespace platform::config {
 // Values of the file replace the shipped ones, and a null removes one. Throws Error when the file is
 // malformed, names a value that does not exist, or changes a value's kind.
 void overrideFromFile(const std::string& path);
-void overrideWith(const nlohmann::json& values);
+void overrideWith(const nlohmann::json& replacements);
 
 bool has(const std::string& name);
 std::optional<std::string> text(const std::string& name);

@@ -1,0 +1,146 @@
+#include "platform/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int bytesPerPixel = 4;
+constexpr std::uint32_t opaque = 255;
+
+Image blank(int width, int height) {
+    return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+}
+
+std::uint32_t packed(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+std::uint32_t withoutAlphaMultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == opaque) return pixel;
+    const auto channel = [&](int shift) {
+        return std::min(opaque, (pixel >> shift & 0xFF) * opaque / alpha);
+    };
+    return packed(alpha, channel(16), channel(8), channel(0));
+}
+
+std::optional<Image> decodeWebp(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return std::nullopt;
+    if (WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) return std::nullopt;
+    Image image = blank(config.input.width, config.input.height);
+    config.output.colorspace = SDL_BYTEORDER == SDL_LIL_ENDIAN ? MODE_bgrA : MODE_Argb;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels.data()), image.width * bytesPerPixel,
+                            image.pixels.size() * bytesPerPixel};
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK) return std::nullopt;
+    return image;
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface read(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!read) return std::nullopt;
+    const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!argb) return std::nullopt;
+    Image image = blank(argb->w, argb->h);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * bytesPerPixel);
+    return image;
+}
+
+// A stream that appends whatever is written to `bytes`.
+SDL_RWops streamInto(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+// Alternate channels are summed in the two halves of a word, which have room for the carries.
+std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t mask = 0x00FF00FF;
+    constexpr std::uint32_t rounding = 0x00020002;
+    const std::uint32_t low = (a & mask) + (b & mask) + (c & mask) + (d & mask) + rounding;
+    const std::uint32_t high =
+        (a >> 8 & mask) + (b >> 8 & mask) + (c >> 8 & mask) + (d >> 8 & mask) + rounding;
+    return (low >> 2 & mask) | (high >> 2 & mask) << 8;
+}
+
+}  // namespace
+
+Image Image::filled(int width, int height, Color color) {
+    const auto byte = [](float value) { return std::lround(std::clamp(value, 0.0F, 1.0F) * opaque); };
+    Image image = blank(width, height);
+    std::ranges::fill(image.pixels, packed(byte(color.a), byte(color.r * color.a), byte(color.g * color.a),
+                                           byte(color.b * color.a)));
+    return image;
+}
+
+Texture makeTexture(Image image) {
+    return std::make_shared<const Image>(std::move(image));
+}
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    if (bytes.starts_with("RIFF")) return decodeWebp(bytes);
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
+    return std::nullopt;
+}
+
+std::string encodePng(const Image& image) {
+    std::vector<std::uint32_t> pixels(image.pixels.size());
+    std::ranges::transform(image.pixels, pixels.begin(), withoutAlphaMultiplied);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                           image.width * bytesPerPixel, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    if (surface && !pixels.empty()) IMG_SavePNG_RW(surface.get(), &stream, 0);
+    return bytes;
+}
+
+Image cropped(const Image& image, const Rect& area) {
+    const auto within = [](float value, int limit) {
+        return std::clamp(static_cast<int>(std::lround(value)), 0, limit);
+    };
+    const int left = within(area.x, image.width);
+    const int top = within(area.y, image.height);
+    Image part = blank(std::max(0, within(area.x + area.width, image.width) - left),
+                       std::max(0, within(area.y + area.height, image.height) - top));
+    for (std::ptrdiff_t y = 0; y < part.height; ++y) {
+        std::copy_n(image.pixels.begin() + (top + y) * image.width + left, part.width,
+                    part.pixels.begin() + y * part.width);
+    }
+    return part;
+}
+
+Image halved(const Image& image) {
+    Image half = blank((image.width + 1) / 2, (image.height + 1) / 2);
+    std::uint32_t* out = half.pixels.data();
+    for (std::ptrdiff_t y = 0; y < image.height; y += 2) {
+        const std::uint32_t* upper = image.pixels.data() + y * image.width;
+        const std::uint32_t* lower = y + 1 < image.height ? upper + image.width : upper;
+        for (int x = 0; x < image.width; x += 2) {
+            const int next = x + 1 < image.width ? x + 1 : x;
+            *out++ = mean(upper[x], upper[next], lower[x], lower[next]);
+        }
+    }
+    return half;
+}
+
+}  // namespace platform
