@@ -1,0 +1,111 @@
+#include "core/records.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/log.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+namespace {
+
+namespace files = platform::files;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kCoinFile = "coinData.json";
+constexpr const char* kCameraFile = "cameraData.json";
+constexpr int kFirstCoins = 3;
+constexpr std::int64_t kMostCoins = std::numeric_limits<int>::max();
+
+template <class Record>
+std::optional<Record> readRecord(const char* name, Record (*parse)(const Json&)) {
+    const std::string path = files::dataPath(name);
+    if (!files::exists(path)) return std::nullopt;
+    try {
+        return parse(Json::parse(files::read(path).value_or("")));
+    } catch (const std::exception&) {
+        const auto spare = files::setAside(path);
+        KQ_Debug::LogError(path + " cannot be read" + (spare ? "; it is kept as " + *spare : "") + '.');
+        return std::nullopt;
+    }
+}
+
+void writeRecord(const char* name, const Json& record) {
+    const std::string path = files::dataPath(name);
+    if (!files::replace(path, record.dump())) KQ_Debug::LogError(path + " cannot be written.");
+}
+
+int parseCoins(const Json& record) {
+    const Json coins = record.value("coinAmount", Json(0U));
+    if (!coins.is_number_unsigned() || coins.get<std::uint64_t>() > kMostCoins) {
+        throw platform::Error("not a number of coins");
+    }
+    return coins.get<int>();
+}
+
+KQ_CameraSaveData parseCamera(const Json& record) {
+    return {record.value("isCameraUnlocked", false), record.value("cameraSlot1Unlocked", false),
+            record.value("cameraSlot2Unlocked", false)};
+}
+
+std::optional<KQ_CameraSaveData> cachedData;
+
+}  // namespace
+
+KQ_CoinManager& KQ_CoinManager::Instance() {
+    static KQ_CoinManager instance;
+    return instance;
+}
+
+KQ_CoinManager::KQ_CoinManager() {
+    if (const auto coins = readRecord(kCoinFile, parseCoins)) {
+        coinAmount_ = *coins;
+    } else {
+        store(kFirstCoins);
+    }
+}
+
+void KQ_CoinManager::AddCoins(int amount) {
+    store(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coinAmount_} + amount, 0, kMostCoins)));
+}
+
+bool KQ_CoinManager::UseCoins(int amount) {
+    if (coinAmount_ < amount) return false;
+    store(coinAmount_ - amount);
+    return true;
+}
+
+void KQ_CoinManager::store(int coins) {
+    coinAmount_ = coins;
+    writeRecord(kCoinFile, {{"coinAmount", coins}});
+}
+
+namespace KQ_CameraSaveManager {
+
+KQ_CameraSaveData Load() {
+    if (!cachedData) cachedData = readRecord(kCameraFile, parseCamera).value_or(KQ_CameraSaveData{});
+    return *cachedData;
+}
+
+void Save(const KQ_CameraSaveData& data) {
+    writeRecord(kCameraFile, {{"isCameraUnlocked", data.isCameraUnlocked},
+                              {"cameraSlot1Unlocked", data.cameraSlot1Unlocked},
+                              {"cameraSlot2Unlocked", data.cameraSlot2Unlocked}});
+    cachedData = data;
+}
+
+void UnlockCamera() {
+    KQ_CameraSaveData data = Load();
+    data.isCameraUnlocked = true;
+    Save(data);
+}
+
+void UnlockCameraSlot(int slotNumber) {
+    KQ_CameraSaveData data = Load();
+    if (slotNumber == 2) data.cameraSlot1Unlocked = true;
+    if (slotNumber == 3) data.cameraSlot2Unlocked = true;
+    Save(data);
+}
+
+}  // namespace KQ_CameraSaveManager

@@ -1,0 +1,37 @@
+#pragma once
+
+// The coins and the camera unlocks live in files of their own, so that they outlive a data reset. A file
+// that cannot be parsed is set aside, and play goes on as on first use.
+
+class KQ_CoinManager {
+public:
+    /// Reads the file on first use. A first-time player owns three coins.
+    static KQ_CoinManager& Instance();
+
+    int CoinAmount() const { return coinAmount_; }
+    void AddCoins(int amount);
+    /// False, and nothing changes, when the wallet holds fewer.
+    bool UseCoins(int amount);
+
+private:
+    KQ_CoinManager();
+    void store(int coins);
+
+    int coinAmount_ = 0;
+};
+
+struct KQ_CameraSaveData {
+    bool isCameraUnlocked = false;
+    bool cameraSlot1Unlocked = false;  ///< The first slot that is sold: number 2.
+    bool cameraSlot2Unlocked = false;  ///< Slot number 3.
+};
+
+namespace KQ_CameraSaveManager {
+
+KQ_CameraSaveData Load();
+void Save(const KQ_CameraSaveData& data);
+void UnlockCamera();
+/// Only slots 2 and 3 have a lock.
+void UnlockCameraSlot(int slotNumber);
+
+}  // namespace KQ_CameraSaveManager
