@@ -180,16 +180,24 @@ def _bamboo(root):
         k.torus(0.018, 0.004, k.paint("#8f7a30"), at=(x, 0, 0.02), turn=ALONG_X, parent=root)
 
 
+HOOKED_BOX = (0.55, -0.2, 0)
+"""Where the box hangs, from the middle of the pole."""
+
+
+@k.prop
+def acorn_box(root):
+    k.box((0.26, 0.2, 0.1), k.wood("#a8683a"), parent=root)
+    k.box((0.275, 0.215, 0.03), k.wood("#7a4a2a"), at=(0, 0, 0.1), parent=root)
+    k.torus(0.06, 0.008, k.fabric("#d9c08a"), at=(0, 0.15, 0.045), parent=root)
+    stamp(root, "acorn", 0.13, (0, 0, 0.13))
+
+
 @builds(bar2Hook=False, bar2HookBox=True)
 def _hooked_pole(root, with_box):
     _bamboo(root)
     _hook(k.group(at=(0.47, 0, -0.005), scale=1.8, parent=root))
     if with_box:
-        box = k.group(at=(0.55, -0.2, 0), parent=root)
-        k.box((0.26, 0.2, 0.1), k.wood("#a8683a"), parent=box)
-        k.box((0.275, 0.215, 0.03), k.wood("#7a4a2a"), at=(0, 0, 0.1), parent=box)
-        k.torus(0.06, 0.008, k.fabric("#d9c08a"), at=(0, 0.15, 0.045), parent=box)
-        stamp(box, "acorn", 0.13, (0, 0, 0.13))
+        acorn_box(at=HOOKED_BOX, parent=root)
 
 
 @builds(pencil=False, pencilCut=True)
