@@ -39,5 +39,6 @@ std::vector<std::string> keysWithLabel(AssetKind kind, std::string_view label);
 
 /// Drops the decoded form of every picture; those still shown are decoded again.
 void releaseDecodedPictures();
+std::size_t decodedPictureBytes();
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     virtual void update(double /*seconds*/) {}
     virtual void onDestroy() {}
 
-    /// Called before a changed frame is drawn or hit, parents first, by components that place objects.
+    /// Called before a changed frame is drawn or hit, children first, by components that place objects.
     virtual void arrange() {}
     virtual void draw(Painter& /*painter*/) {}
 
@@ -55,6 +55,12 @@ private:
     bool started_ = false;
 };
 
+/// Thrown by a Handle whose component is gone. The engine ends that one step of the game with a warning.
+class ComponentGone : public std::logic_error {
+public:
+    ComponentGone() : std::logic_error("A step was dropped: the component it needed is gone.") {}
+};
+
 /// A checked reference to a component, safe to keep across time: `if (text) text->setText(...)`.
 template <class T>
 class Handle {
@@ -69,7 +75,7 @@ public:
     Object object() const { return object_; }
 
     T* operator->() const {
-        if (!*this) throw std::logic_error("a component was used after its object had gone");
+        if (!*this) throw ComponentGone();
         return component_;
     }
 

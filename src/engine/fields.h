@@ -45,6 +45,15 @@ public:
         return found;
     }
 
+    /// The asset whose key the setting gives. One that the catalogue lacks is reported, and null.
+    template <class Asset>
+    Asset asset(std::string_view key, Asset (*find)(std::string_view)) {
+        if (!has(key)) return nullptr;
+        Asset found = find(text(key));
+        if (!found) reportMissingAsset(key);
+        return found;
+    }
+
     /// Offers an operation to the file's buttons, which bind it as "onClick": "Component.name".
     void offer(std::string_view name, Action action);
     /// The operation that the setting names, looked up once the whole file is configured.
@@ -53,6 +62,8 @@ public:
     [[noreturn]] void fail(std::string_view key, std::string_view problem) const;
 
 private:
+    void reportMissingAsset(std::string_view key);
+
     Source& source_;
 };
 

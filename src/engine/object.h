@@ -127,7 +127,7 @@ private:
     std::uint32_t generation_ = 0;  ///< Zero belongs to no node.
 };
 
-/// The first active object of that name: scenes in the order of their loading, each depth first.
+/// The first active object of that name: roots in the order of their making, each depth first.
 Object find(std::string_view name);
 /// Every active object of that name.
 std::vector<Object> findAll(std::string_view name);

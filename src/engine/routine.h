@@ -44,7 +44,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
+        void unhandled_exception() const;
 
         std::suspend_always await_transform(const Wait& wait) const;
         std::suspend_always await_transform(const TweenHandle& tween) const;

@@ -18,6 +18,7 @@ float pixelsPerUnit();
 Insets unsafeInsets();
 
 /// Between canvas units from the centre, y up, and pixels from the top left, y down.
+Transform worldOnScreen();
 Vec2 worldToScreen(Vec2 world);
 Vec2 screenToWorld(Vec2 pixel);
 

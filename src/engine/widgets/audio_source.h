@@ -5,6 +5,10 @@
 #include "engine/assets.h"
 #include "engine/component.h"
 
+namespace platform::audio {
+class Source;
+}
+
 namespace engine {
 
 /// Plays sounds at one shared volume. Its loop ends with its object; a one-shot is left to ring out.
@@ -26,8 +30,7 @@ public:
     void stop();
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<platform::audio::Source> source_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     int order = 0;
 
     void configure(Fields& fields) override;
+    void wake() override;
 };
 
 /// Keeps its object filling the parent, less the screen's unsafe insets.

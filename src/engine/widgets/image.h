@@ -27,6 +27,7 @@ public:
 private:
     Picture picture_;
     Fit fit_ = Fit::Stretch;
+    bool lacksPicture_ = false;  ///< Its picture is not in the catalogue, and a plain block would be worse.
 };
 
 }  // namespace engine

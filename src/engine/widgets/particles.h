@@ -22,12 +22,14 @@ public:
 
 private:
     struct Particle {
-        Vec2 position;  ///< In the parent's space, so that a moving emitter leaves a trail.
+        Vec2 position;  ///< Fixed to the parent, so that a moving emitter leaves a trail.
         Vec2 velocity;
         float age, lifetime, size, angle, spin;
         Color color;
     };
 
+    /// Where the emitter is among its particles.
+    Vec2 source() const;
     void emit();
 
     Picture picture_;

@@ -35,14 +35,14 @@ public:
     /// Fades one character and scales it about its centre. A new text resets them all.
     void setLetter(int index, float opacity, float scale);
 
-    /// The height that the text needs at its full size and the rectangle's width.
-    float preferredHeight() const;
     bool fits() const;
     int missingGlyphs() const;
     /// The place of a caret before the given byte, in the object's own space.
     Rect caretAt(std::size_t byte) const;
+    std::size_t byteAt(Vec2 point) const;
 
     void configure(Fields& fields) override;
+    void arrange() override;
     void draw(Painter& painter) override;
 
 private:

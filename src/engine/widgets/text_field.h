@@ -27,11 +27,15 @@ public:
     void configure(Fields& fields) override;
     void arrange() override;
     void pressed(Vec2 point) override;
+    void onDestroy() override;
 
 private:
+    void moveCaret(std::size_t byte);
+    void showText();
     void replace(std::size_t from, std::size_t to, const std::string& with);
 
     Handle<Text> label_;
+    Vec2 labelRest_;
     Object placeholder_;
     Object caretMark_;
     std::string text_;

@@ -6,6 +6,10 @@
 #include "engine/component.h"
 #include "engine/signal.h"
 
+namespace platform {
+class Video;
+}
+
 namespace engine {
 
 /// Shows a movie, with its sound, covering the object's rectangle.
@@ -19,23 +23,29 @@ public:
     ~VideoPlayer() override;
 
     void setMovie(Movie movie);
-    void setVolume(float volume);
+    void setVolume(float volume) { volume_ = volume; }
     /// Opens the movie and reports onPrepared in the next frame. One that cannot be opened never does.
     void prepare();
     void play();
     /// Shows nothing until it is played again.
     void stop();
-    bool isPlaying() const;
+    bool isPlaying() const { return phase_ == Phase::Playing; }
     /// Seconds into the movie.
-    double time() const;
+    double time() const { return time_; }
 
     void configure(Fields& fields) override;
     void update(double seconds) override;
     void draw(Painter& painter) override;
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    enum class Phase { Stopped, Preparing, Playing, Ended };
+
+    Movie movie_;
+    std::unique_ptr<platform::Video> video_;
+    Phase phase_ = Phase::Stopped;
+    double time_ = 0;
+    float volume_ = 1;
+    bool loops_ = false;
 };
 
 }  // namespace engine

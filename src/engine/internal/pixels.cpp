@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "engine/internal/asset_records.h"
+#include "engine/internal/frame_work.h"
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace engine {
+namespace {
+
+/// Room for a turn between two main views and a few close-ups.
+constexpr std::size_t decodedBudget = std::size_t{40} << 20U;
+
+std::vector<std::shared_ptr<Pixels>> decoded;
+std::uint64_t currentDraw = 1;
+
+}  // namespace
+
+void Pixels::makeResident() {
+    if (!encoded_) encoded_ = platform::files::read(path_).value_or("");
+}
+
+bool Pixels::decode() {
+    if (damaged_) return false;
+    if (raw_) {
+        halvings_ = {raw_};
+    } else if (auto image = platform::decodeImage(encoded_.value_or(""))) {
+        halvings_ = {platform::makeTexture(std::move(*image))};
+    } else {
+        platform::console::error(path_ + ": cannot be read as a picture");
+        damaged_ = true;
+        return false;
+    }
+    decoded.push_back(shared_from_this());
+    return true;
+}
+
+platform::Texture Pixels::textureFor(Vec2 shownSize) {
+    if (halvings_.empty() && !decode()) return nullptr;
+    lastDrawn_ = currentDraw;
+    // Plain filtering skips pixels, and shimmers, once a picture is shown at less than half its size.
+    for (std::size_t level = 0;; ++level) {
+        const Vec2 half = halvings_[level]->size() / 2;
+        if (half.x < std::max(shownSize.x, 1.0F) || half.y < std::max(shownSize.y, 1.0F))
+            return halvings_[level];
+        if (level + 1 == halvings_.size()) {
+            halvings_.push_back(platform::makeTexture(platform::halved(*halvings_[level])));
+        }
+    }
+}
+
+std::size_t Pixels::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& texture : halvings_) bytes += texture->pixels.size() * sizeof(std::uint32_t);
+    return bytes;
+}
+
+std::size_t decodedPictureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& pixels : decoded) bytes += pixels->decodedBytes();
+    return bytes;
+}
+
+void trimDecodedPictures() {
+    std::ranges::sort(decoded, std::greater(), &Pixels::lastDrawn);
+    while (decodedPictureBytes() > decodedBudget && decoded.back()->lastDrawn() != currentDraw) {
+        decoded.back()->releaseDecoded();
+        decoded.pop_back();
+    }
+    ++currentDraw;
+}
+
+void releaseDecodedPictures() {
+    for (const auto& pixels : std::exchange(decoded, {})) pixels->releaseDecoded();
+}
+
+}  // namespace engine
