@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/internal/asset_records.h"
 #include "engine/internal/frame_work.h"
