@@ -1,0 +1,32 @@
+#include "screens/components.h"
+
+#include "core/buttons.h"
+#include "core/content.h"
+#include "engine/fields.h"
+#include "engine/registry.h"
+
+namespace {
+
+class Localized : public engine::Component {
+    void configure(engine::Fields& fields) override { key_ = fields.text("key"); }
+
+    void start() override {
+        if (!key_.empty()) object().setText(KQ_DB::localizeTextFrKey(key_));
+    }
+
+    std::string key_;
+};
+
+class ClickReaction : public engine::Component {
+    void wake() override {
+        object().getOrAdd<engine::Button>()->onClick.add([button = object()] { KQD::OnClickReact(button); });
+    }
+};
+
+}  // namespace
+
+void registerScreenComponents() {
+    using engine::registerComponent;
+    registerComponent<Localized>("Localized");
+    registerComponent<ClickReaction>("ClickReaction");
+}
