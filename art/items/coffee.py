@@ -66,16 +66,18 @@ def _mill_drawer(root):
 @builds("cofPot")
 def _coffee_jug(root):
     k.lathe(
-        [(0, 0.002), (0.05, 0.003), (0.064, 0.035), (0.058, 0.075), (0, 0.076)],
+        [(0, 0), (0.05, 0.003), (0.065, 0.035), (0.058, 0.082)],
         k.ceramic(COFFEE),
-        parent=root,
-    )
-    k.lathe(
-        [(0.05, 0), (0.066, 0.035), (0.058, 0.082), (0.042, 0.112), (0.046, 0.13)],
-        k.glass("#e0f0f0", 0.25),
         curved=True,
         parent=root,
     )
+    k.lathe(
+        [(0.058, 0.082), (0.042, 0.112), (0.046, 0.13)],
+        k.glass("#e0f0f0", 0.1),
+        curved=True,
+        parent=root,
+    )
+    k.cylinder(0.057, 0.002, k.ceramic(COFFEE), at=(0, 0, 0.08), parent=root)
     k.cylinder(0.046, 0.014, k.copper(), 0.044, at=(0, 0, 0.103), parent=root)
     k.torus(0.046, 0.002, k.glass("#e0f0f0", 0.7), at=(0, 0, 0.13), parent=root)
     k.tube([(-0.042, 0, 0.12), (-0.062, 0, 0.133)], [0.01, 0.004], k.glass("#e0f0f0", 0.7), parent=root)

@@ -60,7 +60,7 @@ def _kettle(root, water):
 @builds(tank=(True, False), tank2=(False, False), tankFilled=(True, True))
 def _tank(root, state):
     capped, filled = state
-    k.box((0.11, 0.09, 0.17), k.glass("#a8d8f0", 0.42), 0.022, parent=root)
+    k.box((0.11, 0.09, 0.17), k.glass("#d4ecf8", 0.12 if filled else 0.3), 0.022, parent=root)
     k.box((0.114, 0.094, 0.02), k.paint("#f4f4f0"), 0.008, parent=root)
     k.lathe([(0.022, 0.168), (0.022, 0.186), (0.018, 0.186), (0.018, 0.168)], k.paint("#cfe6f2"), parent=root)
     decal(symbols.svg("drop", "#ffffff" if filled else None), 0.045, (0, -0.045, 0.09), parent=root)

@@ -47,9 +47,11 @@ def _light():
         stop.position, stop.color = position, (tone, tone * 0.97, tone * 0.92, 1)
     links.new(clouds.outputs["Fac"], ramp.inputs[0])
     links.new(ramp.outputs[0], nodes["Background"].inputs[0])
-    sun = bpy.data.lights.new("sun", "SUN")
-    sun.energy, sun.angle = 1.9, 0.5
-    k.place(k.link("sun", sun), turn=(38, 0, -40))
+    # The second lamp stands behind, where flat metal mirrors it towards the camera.
+    for energy, turn in ((1.5, (48, 0, -40)), (0.75, (-14, -16, 0))):
+        sun = bpy.data.lights.new("sun", "SUN")
+        sun.energy, sun.angle = energy, 0.6
+        k.place(k.link("sun", sun), turn=turn)
 
 
 def _pose_of(kind):
@@ -57,7 +59,9 @@ def _pose_of(kind):
 
 
 def _photograph(group, key, prop, pitch, fill=0.88):
-    group.cutout(f"p_{key}", prop, camera=frame(prop, pitch=pitch, fill=fill, lens=85, size=PICTURE))
+    group.cutout(
+        f"p_{key}", prop, samples=32, camera=frame(prop, pitch=pitch, fill=fill, lens=85, size=PICTURE)
+    )
 
 
 def build(group):

@@ -34,7 +34,7 @@ def _panel(root):
 
 @builds("orb")
 def _orb(root):
-    k.sphere(0.03, k.ceramic("#f6dfe6"), sides=48, at=(0, 0, 0.03), parent=root)
+    k.sphere(0.03, k.metal("#fde8ee", 0.42), sides=48, at=(0, 0, 0.03), parent=root)
 
 
 def _ornament(colour):
