@@ -1,5 +1,7 @@
 """Props as the workshop sees them: an object with everything parented to it."""
 
+from functools import cache
+
 import bpy
 import numpy as np
 
@@ -14,9 +16,16 @@ def named(name, prop):
     return prop
 
 
+@cache
+def _warn_once(message):
+    print(f"warning: {message}")
+
+
 def find(props):
     """The objects meant by an object, a name, or any nesting of lists of them."""
     if isinstance(props, str):
+        if f"{props}.001" in bpy.data.objects:
+            _warn_once(f'several objects are called "{props}"; the first one made is used')
         return [bpy.data.objects[props]]
     if isinstance(props, bpy.types.Object):
         return [props]
