@@ -17,7 +17,9 @@ SOURCES_KEY = "sources"
 
 
 def parse_options():
-    parser = argparse.ArgumentParser(prog="scripts/art", description="Makes the assets whose sources changed.")
+    parser = argparse.ArgumentParser(
+        prog="scripts/art", description="Makes the assets whose sources changed."
+    )
     parser.add_argument("patterns", nargs="*", metavar="GROUP[/KEY,...]", help="globs; everything by default")
     parser.add_argument("--draft", action="store_true", help="half size and few samples, into build/ only")
     parser.add_argument("--force", action="store_true", help="make them even if nothing changed")
@@ -35,7 +37,15 @@ def run_in_blender(module, *arguments):
     """Calls the `main` of one of the workshop's modules, and tells whether it succeeded."""
     start = f"import sys; sys.path.insert(0, {str(ART)!r}); from workshop.{module} import main; main()"
     command = ["nice", "-n", "5", "blender", "--background", "--factory-startup", "-noaudio"]
-    command += ["--python-use-system-env", "--python-exit-code", "1", "--python-expr", start, "--", *arguments]
+    command += [
+        "--python-use-system-env",
+        "--python-exit-code",
+        "1",
+        "--python-expr",
+        start,
+        "--",
+        *arguments,
+    ]
     # Blender reports every sample on its standard output; the workshop speaks on the other stream.
     environment = {**os.environ, "PYTHONHASHSEED": "0", "OPENBLAS_NUM_THREADS": "1"}
     return subprocess.run(command, stdout=subprocess.DEVNULL, env=environment, check=False).returncode == 0

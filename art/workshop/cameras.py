@@ -59,7 +59,9 @@ class Camera:
         """The world centre, width and height of what fills a picture rectangle on a plane."""
         left, bottom, right, top = rectangle
         x, y = centre_of(rectangle)
-        west, east, south, north = (self.locate(p, **plane) for p in ((left, y), (right, y), (x, bottom), (x, top)))
+        west, east, south, north = (
+            self.locate(p, **plane) for p in ((left, y), (right, y), (x, bottom), (x, top))
+        )
         return (south + north) / 2, (east - west).length, (north - south).length
 
     def window(self, centre, size):
@@ -107,7 +109,9 @@ def frame(prop, facing="-y", yaw=0, pitch=15, fill=0.8, lens=50, size=DETAIL_SIZ
     """
     side = direction(facing)
     heading, pitch = math.atan2(side.y, side.x) + math.radians(yaw), math.radians(pitch)
-    rotation = orientation((math.cos(heading) * math.cos(pitch), math.sin(heading) * math.cos(pitch), math.sin(pitch)))
+    rotation = orientation(
+        (math.cos(heading) * math.cos(pitch), math.sin(heading) * math.cos(pitch), math.sin(pitch))
+    )
     points = vertices(prop) @ np.array(rotation)
     focal = lens / SENSOR * size[0]
     slope = np.multiply(size, fill / 2 / focal)

@@ -52,7 +52,8 @@ def develop(channels, exposure):
     coverage = np.maximum(alpha, 1e-3)
     albedo, normal = planes("Denoising Albedo", "RGB"), planes("Denoising Normal", "XYZ")
     depth = np.clip(planes("Denoising Depth", "Z"), 1e-3, 1e3)
-    light = denoise(planes("Combined", "RGB"), albedo, normal, depth[0]) / coverage * 2**exposure
+    glazed = channels["IndexMA.X"] > 0
+    light = denoise(planes("Combined", "RGB"), albedo, normal, depth[0], glazed) / coverage * 2**exposure
     surface = np.concatenate([albedo, normal, np.log(depth)]).astype(np.float16)
     return Negative(_bytes(_graded(np.moveaxis(light, 0, -1)), alpha), np.moveaxis(surface, 0, -1))
 
@@ -75,7 +76,9 @@ def difference(before, after, open_sides):
     moved = abs(after.surface.astype(np.float32) - before.surface).max(axis=-1) > SURFACE_CHANGE
     solid = binary_dilation(binary_opening(moved, np.ones((2, 2))), iterations=1)
     change = new - old
-    least = np.where(change < 0, -change / np.maximum(old, 0.02), change / np.maximum(1 - old, 0.02)).max(axis=-1)
+    least = np.where(change < 0, -change / np.maximum(old, 0.02), change / np.maximum(1 - old, 0.02)).max(
+        axis=-1
+    )
     strength = abs(gaussian_filter(change, (2, 2, 0))).max(axis=-1)
     kept = np.clip((strength - FAINTEST_CHANGE) / (CLEAR_CHANGE - FAINTEST_CHANGE), 0, 1)
     alpha = np.where(solid, 1, np.clip(least, 1e-3, 1))

@@ -6,7 +6,7 @@ Arrays are (channel, row, column).
 """
 
 import numpy as np
-from scipy.ndimage import gaussian_filter, median_filter, uniform_filter
+from scipy.ndimage import binary_dilation, find_objects, gaussian_filter, median_filter, uniform_filter
 
 STRIDES = (1, 2, 4, 8)
 TAPS = ((0, 1, 0.6), (1, 0, 0.6), (1, 1, 0.36), (1, -1, 0.36))  # Each also stands for its mirror image.
@@ -16,6 +16,8 @@ ALBEDO_STRICTNESS = 12
 DEPTH_TOLERANCE = 0.004
 NOISE_TOLERANCE = 3.5
 FIREFLY_RATIO = 2.5
+GLASS_STRIDES = (1, 1, 2, 4)
+GLASS_TOLERANCE = 0.9
 
 
 def _pairs(shape, down, across):
@@ -68,14 +70,45 @@ def _smoothed(light, variance, guide, depth, slope, stride):
     return total / weights, total_variance / weights**2
 
 
-def denoise(colour, albedo, normal, depth):
+def _noise_variance(tone):
+    # The median follows edges, so what it leaves over is noise rather than the rim of a shadow.
+    return gaussian_filter((tone - median_filter(tone, 3)) ** 2, 2) * 1.5
+
+
+def _behind_glass(colour):
+    """Each sample either stops at glass or passes it, so there the guides are noisy too: only colour can lead."""
+    colour = _without_fireflies(colour)
+    variance = _noise_variance(_tone(colour))
+    tolerance = GLASS_TOLERANCE * np.sqrt(gaussian_filter(variance, 4)) + 1e-3
+    for stride in GLASS_STRIDES:
+        guide = np.sqrt(np.maximum(gaussian_filter(colour, (0, 0.7, 0.7)), 0))
+        total, weights = colour.copy(), np.ones_like(variance)
+        for down, across, share in TAPS:
+            here, there = _pairs(variance.shape, down * stride, across * stride)
+            penalty = _distance(guide, here, there) / (3 * tolerance[here] * tolerance[there])
+            weight = share * np.exp(-np.minimum(penalty, 20))
+            for target, source in ((here, there), (there, here)):
+                total[target] += weight * colour[source]
+                weights[target] += weight
+        colour, tolerance = total / weights, tolerance * 0.8
+    return colour
+
+
+def _on_surfaces(colour, albedo, normal, depth):
     surface = np.clip(albedo, 0, 1) + ALBEDO_FLOOR
     light = _without_fireflies(colour / surface)
-    tone = _tone(light)
-    # The median follows edges, so what it leaves over is noise rather than the rim of a shadow.
-    variance = gaussian_filter((tone - median_filter(tone, 3)) ** 2, 2) * 1.5
+    variance = _noise_variance(_tone(light))
     guide = np.concatenate([normal * NORMAL_STRICTNESS**0.5, np.sqrt(surface) * ALBEDO_STRICTNESS**0.5])
     slope = _slope(depth)
     for stride in STRIDES:
         light, variance = _smoothed(light, variance, guide, depth, slope, stride)
     return light * surface
+
+
+def denoise(colour, albedo, normal, depth, glazed):
+    """`glazed` marks the pixels whose first surface is see-through."""
+    clean = _on_surfaces(colour, albedo, normal, depth)
+    glazed = binary_dilation(glazed)
+    for box in find_objects(glazed.astype(np.uint8)):
+        np.copyto(clean[:, *box], _behind_glass(colour[:, *box]), where=glazed[box])
+    return clean

@@ -44,7 +44,9 @@ class Folder:
 
     def is_current(self, key, fingerprint):
         entry = self.entries().get(key)
-        return bool(entry) and self.fingerprints.get(key) == fingerprint and (self.path / entry["file"]).exists()
+        return (
+            bool(entry) and self.fingerprints.get(key) == fingerprint and (self.path / entry["file"]).exists()
+        )
 
     def is_complete(self):
         return all((self.path / entry["file"]).exists() for entry in self.entries().values())
@@ -60,7 +62,11 @@ class Folder:
 
     def keep_only(self, keys):
         """Forgets every other key."""
-        for table in (self.spots, self.fingerprints, *(self.catalogue.get(section, {}) for section in SECTIONS)):
+        for table in (
+            self.spots,
+            self.fingerprints,
+            *(self.catalogue.get(section, {}) for section in SECTIONS),
+        ):
             for key in set(table) - set(keys):
                 del table[key]
 

@@ -78,4 +78,6 @@ class Group:
         glyphs = glyphs or "0123456789"[: len(cells)]
         if len(glyphs) != len(cells):
             raise ValueError(f"{key} has {len(cells)} cells for {len(glyphs)} glyphs")
-        return self.add(Flat(key, cells, cell, scale, {"glyphs": glyphs, "cell": cell, "nominal": nominal}, "fonts"))
+        return self.add(
+            Flat(key, cells, cell, scale, {"glyphs": glyphs, "cell": cell, "nominal": nominal}, "fonts")
+        )

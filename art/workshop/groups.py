@@ -64,6 +64,8 @@ def _source(package):
 
 def discover():
     """Every group, with those that read other groups' output last."""
-    packages = [path.parent for pattern in ("*/__init__.py", "rooms/*/__init__.py") for path in ART.glob(pattern)]
+    packages = [
+        path.parent for pattern in ("*/__init__.py", "rooms/*/__init__.py") for path in ART.glob(pattern)
+    ]
     sources = filter(None, map(_source, packages))
     return sorted(sources, key=lambda source: (bool(source.reads), len(source.name), source.name))

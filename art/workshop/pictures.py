@@ -47,7 +47,9 @@ class Shot(Picture):
 
     def variant(self, key, *changes, **options):
         """The whole picture again, with further changes."""
-        return self.group.add(Shot(self.group, key, self.camera, [self.state, changes], **self._inherited(options)))
+        return self.group.add(
+            Shot(self.group, key, self.camera, [self.state, changes], **self._inherited(options))
+        )
 
     def overlay(self, key, *changes, **options):
         """Only what `changes` alter, to be laid over this picture. Its spots are recorded under this picture."""
@@ -65,7 +67,9 @@ class Shot(Picture):
     def piece(self, key, prop, centre, size, *changes, **options):
         """`prop` alone as it appears here, in a picture of `size` that the game lays at the point `centre`."""
         state = [self.state, changes, only(prop, shaded=True)]
-        return self.group.add(Shot(self.group, key, self.camera.window(centre, size), state, transparent=True, **options))
+        return self.group.add(
+            Shot(self.group, key, self.camera.window(centre, size), state, transparent=True, **options)
+        )
 
     def _inherited(self, options):
         return {"samples": self.samples, "scale": self.scale, "drawing": self.drawing, **options}
@@ -85,7 +89,9 @@ class Shot(Picture):
 
     def measure_spots(self):
         with applied(self.state):
-            found = {name: measure(self.camera, spot, f"{self.key}/{name}") for name, spot in self.spots.items()}
+            found = {
+                name: measure(self.camera, spot, f"{self.key}/{name}") for name, spot in self.spots.items()
+            }
         return {name: rectangle for name, rectangle in found.items() if rectangle}
 
     def quality(self, draft):
@@ -134,7 +140,9 @@ class Overlay(Shot):
         """What to render, in units from the picture's bottom left corner."""
         whole = (0, 0, *self.camera.size)
         if self.region:
-            return intersection([edge + shift for edge, shift in zip(self.region, spot_origin(whole[2:]) * 2)], whole)
+            return intersection(
+                [edge + shift for edge, shift in zip(self.region, spot_origin(whole[2:]) * 2)], whole
+            )
         bounds = self.survey.changed_bounds(self.base.survey, self.camera)
         if not bounds:
             if not self.drawing:
@@ -142,7 +150,9 @@ class Overlay(Shot):
             return (0, 0, FEATHER, FEATHER)
         left, bottom, right, top = bounds
         margin = self.margin or min(NARROWEST_MARGIN + max(right - left, top - bottom) / 4, WIDEST_MARGIN)
-        return intersection([round(edge) for edge in (left - margin, bottom - margin, right + margin, top + margin)], whole)
+        return intersection(
+            [round(edge) for edge in (left - margin, bottom - margin, right + margin, top + margin)], whole
+        )
 
     def fingerprint(self, quality):
         seen = [shot.survey.fingerprint(self.camera, self.border) for shot in (self.base, self)]
@@ -155,7 +165,9 @@ class Overlay(Shot):
         box = (left, max(0, height - top), min(right, width), height - bottom)
         open_sides = (left > 0, top < height, right < width, bottom > 0)
         layer = Image.new("RGBA", (width, height))
-        layer.paste(difference(self.base.negative(quality, box), self.negative(quality, box), open_sides), box[:2])
+        layer.paste(
+            difference(self.base.negative(quality, box), self.negative(quality, box), open_sides), box[:2]
+        )
         return layer
 
     def make(self, quality):

@@ -79,5 +79,9 @@ def main():
     made = produce(group, folder, **order)
     shown = [picture for picture in _selection(group, order["patterns"]) if not isinstance(picture, Backdrop)]
     print(f"{name}: made {len(made)} of {len(group.pictures)} pictures")
-    overlays = [picture for picture in shown if isinstance(picture, Overlay) and not isinstance(picture, Patch)]
-    lay_out(folder, [picture.key for picture in shown], {picture.key: picture.base.key for picture in overlays})
+    overlays = [
+        picture for picture in shown if isinstance(picture, Overlay) and not isinstance(picture, Patch)
+    ]
+    lay_out(
+        folder, [picture.key for picture in shown], {picture.key: picture.base.key for picture in overlays}
+    )

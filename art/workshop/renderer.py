@@ -13,7 +13,7 @@ from .darkroom import Negative, develop
 from .folder import digest
 from .paths import NEGATIVES
 
-LOOK = 1  # Raise this when a change to the settings, the denoiser or the grade should remake every picture.
+LOOK = 2  # Raise this when a change to the settings, the denoiser or the grade should remake every picture.
 KEPT_NEGATIVES = 60
 CYCLES = {
     "max_bounces": 6,
@@ -57,11 +57,21 @@ def prepare():
     scene.render.image_settings.exr_codec = "NONE"
     scene.render.image_settings.color_depth = "32"
     bpy.context.view_layer.cycles.denoising_store_passes = True
+    bpy.context.view_layer.use_pass_material_index = True
+    bpy.context.view_layer.pass_alpha_threshold = 0
     scene.camera = bpy.data.objects.new("camera", bpy.data.cameras.new("camera"))
     scene.collection.objects.link(scene.camera)
     NEGATIVES.mkdir(parents=True, exist_ok=True)
     for old in sorted(NEGATIVES.glob("*.npz"), key=os.path.getmtime)[:-KEPT_NEGATIVES]:
         old.unlink(missing_ok=True)
+
+
+def _mark_glass():
+    """Lets the denoiser tell see-through materials by their index."""
+    for material in bpy.data.materials:
+        if material.use_nodes and not material.pass_index:
+            if any(node.type in ("BSDF_TRANSPARENT", "BSDF_GLASS") for node in material.node_tree.nodes):
+                material.pass_index = 1
 
 
 def _aim(camera):
@@ -80,6 +90,7 @@ def render(camera, quality, box=None):
     scene = bpy.context.scene
     settings = scene.render
     _aim(camera)
+    _mark_glass()
     width, height = settings.resolution_x, settings.resolution_y = quality.pixels(camera.size)
     settings.film_transparent = quality.transparent
     scene.cycles.samples = quality.samples
@@ -88,7 +99,9 @@ def render(camera, quality, box=None):
         # Blender truncates a border to whole pixels, so each edge is set a little past its pixel.
         left, top, right, bottom = box
         settings.border_min_x, settings.border_max_x = (left + 0.25) / width, (right + 0.25) / width
-        settings.border_min_y, settings.border_max_y = (height - bottom + 0.25) / height, (height - top + 0.25) / height
+        settings.border_min_y, settings.border_max_y = (height - bottom + 0.25) / height, (
+            height - top + 0.25
+        ) / height
     file = NEGATIVES / f"{os.getpid()}.exr"
     settings.filepath = str(file)
     bpy.ops.render.render(write_still=True)

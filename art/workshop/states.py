@@ -12,7 +12,15 @@ from mathutils import Euler, Matrix, Vector
 
 from .objects import SOLID_TYPES, find, lineage, parts
 
-RESTORED = ("parent", "location", "rotation_euler", "scale", "hide_render", "visible_camera", "visible_shadow")
+RESTORED = (
+    "parent",
+    "location",
+    "rotation_euler",
+    "scale",
+    "hide_render",
+    "visible_camera",
+    "visible_shadow",
+)
 RESTORED_OF_LAMPS = ("energy", "color")
 
 
@@ -108,7 +116,10 @@ def _snapshot():
             value = getattr(owner, name)
             saved.append((owner, name, value.copy() if hasattr(value, "freeze") else value))
     scene = bpy.context.scene
-    return saved + [(scene, "world", scene.world), (scene.view_settings, "exposure", scene.view_settings.exposure)]
+    return saved + [
+        (scene, "world", scene.world),
+        (scene.view_settings, "exposure", scene.view_settings.exposure),
+    ]
 
 
 @contextmanager

@@ -14,8 +14,17 @@ from .folder import digest
 from .objects import SOLID_TYPES, attribute_array, to_world
 
 DECIMALS = 4
-OBJECT_SETTINGS = ("visible_camera", "visible_shadow", "visible_diffuse", "visible_glossy", "is_shadow_catcher", "color")
-IGNORED = {prop.identifier for kind in (bpy.types.ID, bpy.types.Node) for prop in kind.bl_rna.properties} - {"color"}
+OBJECT_SETTINGS = (
+    "visible_camera",
+    "visible_shadow",
+    "visible_diffuse",
+    "visible_glossy",
+    "is_shadow_catcher",
+    "color",
+)
+IGNORED = {prop.identifier for kind in (bpy.types.ID, bpy.types.Node) for prop in kind.bl_rna.properties} - {
+    "color"
+}
 IGNORED |= {"execution_time", "is_active", "show_expanded"}
 
 
@@ -48,7 +57,10 @@ def _settings(struct):
 
 def _nodes(tree):
     nodes = [
-        (_settings(node), [_value(getattr(socket, "default_value", None)) for socket in (*node.inputs, *node.outputs)])
+        (
+            _settings(node),
+            [_value(getattr(socket, "default_value", None)) for socket in (*node.inputs, *node.outputs)],
+        )
         for node in tree.nodes
     ]
     links = [(link.from_socket.path_from_id(), link.to_socket.path_from_id()) for link in tree.links]
@@ -63,14 +75,19 @@ def _material(material):
 @cache
 def _shape(data):
     if isinstance(data, bpy.types.Mesh):
-        arrays = [attribute_array(data.vertices, "co", 3), attribute_array(data.polygons, "material_index", 1, np.int32)]
+        arrays = [
+            attribute_array(data.vertices, "co", 3),
+            attribute_array(data.polygons, "material_index", 1, np.int32),
+        ]
         arrays += [attribute_array(data.polygons, "use_smooth", 1, bool)]
         arrays += [attribute_array(layer.data, "uv", 2) for layer in data.uv_layers]
         arrays += [attribute_array(layer.data, "color", 4) for layer in data.color_attributes]
         # Mesh operators do not always yield their elements in the same order.
         return digest(*(_sorted_rows(array) for array in arrays))
     splines = getattr(data, "splines", ())
-    points = [rounded((*p.co, p.radius)) for spline in splines for p in (*spline.points, *spline.bezier_points)]
+    points = [
+        rounded((*p.co, p.radius)) for spline in splines for p in (*spline.points, *spline.bezier_points)
+    ]
     return digest(_settings(data), points)
 
 
@@ -126,8 +143,12 @@ class Survey:
     def fingerprint(self, camera, border=None):
         """Of the camera, the light, and the objects within `border` (units from the bottom left corner)."""
         seen = _within(camera, self.corners, border or (0, 0, *camera.size))
-        lens = rounded((*camera.eye, camera.focal, *camera.axis, *camera.size, camera.clip)), rounded(camera.rotation)
-        return digest(lens, border, self.lighting, sorted(solid for solid, kept in zip(self.solids, seen) if kept))
+        lens = rounded((*camera.eye, camera.focal, *camera.axis, *camera.size, camera.clip)), rounded(
+            camera.rotation
+        )
+        return digest(
+            lens, border, self.lighting, sorted(solid for solid, kept in zip(self.solids, seen) if kept)
+        )
 
     def changed_bounds(self, other, camera):
         """The picture rectangle around the objects in view that the two surveys do not share, or None."""
@@ -135,6 +156,8 @@ class Survey:
         if self.lighting != other.lighting:
             return whole
         changed = set(self.solids) ^ set(other.solids)
-        boxes = np.concatenate([side.corners[[solid in changed for solid in side.solids]] for side in (self, other)])
+        boxes = np.concatenate(
+            [side.corners[[solid in changed for solid in side.solids]] for side in (self, other)]
+        )
         points = camera.to_picture(boxes[_within(camera, boxes, whole)].reshape(-1, 3))
         return (*points.min(axis=0), *points.max(axis=0)) if len(points) else None

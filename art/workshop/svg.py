@@ -17,7 +17,7 @@ def document(width, height, body):
 
 def view_box(svg):
     """The width and height of a whole document, or None for a bare body."""
-    found = re.match(r'\s*(?:<\?xml[^>]*>\s*)?<svg[^>]*xmlns[^>]*>', svg)
+    found = re.match(r"\s*(?:<\?xml[^>]*>\s*)?<svg[^>]*xmlns[^>]*>", svg)
     box = found and re.search(r'viewBox=["\']([^"\']+)', found[0])
     return tuple(float(number) for number in box[1].split()[2:]) if box else None
 

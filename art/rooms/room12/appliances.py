@@ -37,17 +37,32 @@ def mill(root):
     bowl = [(0.05, 0), (0.035, 0.015), (0.07, 0.04), (0.092, 0.085), (0.086, 0.083), (0.06, 0.04), (0, 0.025)]
     k.lathe(bowl, k.brass(), at=(0, 0, 0.178), parent=root)
     lid = k.joint(root, "lid", (-0.094, 0, 0.264))
-    k.lathe([(0, 0), (0.094, 0), (0.09, 0.012), (0.05, 0.032), (0, 0.038)], k.copper(), at=(0.094, 0, 0), parent=lid)
+    k.lathe(
+        [(0, 0), (0.094, 0), (0.09, 0.012), (0.05, 0.032), (0, 0.038)],
+        k.copper(),
+        at=(0.094, 0, 0),
+        parent=lid,
+    )
     crank = k.joint(root, "crank", (0.094, 0, 0.036), lid)
     k.tube([(0, 0, 0), (0, 0, 0.03)], 0.008, k.iron(), parent=crank)
-    k.tube([(0, 0, 0.024), (0.05, 0, 0.026), (0.09, 0, 0.042), (0.13, 0, 0.044)], 0.006, k.iron(), parent=crank)
-    k.lathe([(0.006, 0), (0.01, 0.012), (0.021, 0.035), (0, 0.052)], block(), True, at=(0.13, 0, 0.044), parent=crank)
+    k.tube(
+        [(0, 0, 0.024), (0.05, 0, 0.026), (0.09, 0, 0.042), (0.13, 0, 0.044)], 0.006, k.iron(), parent=crank
+    )
+    k.lathe(
+        [(0.006, 0), (0.01, 0.012), (0.021, 0.035), (0, 0.052)],
+        block(),
+        True,
+        at=(0.13, 0, 0.044),
+        parent=crank,
+    )
     beans, scatter = _hidden(root, "beans", (0, 0, 0.25)), random.Random(1)
     for count, radius in ((20, 0.068), (15, 0.05), (10, 0.032), (4, 0.013)):
         for x, y, _ in k.around(count, radius):
             turn = [scatter.uniform(-40, 40), scatter.uniform(-30, 30), scatter.uniform(0, 360)]
             at = (x, y, 0.022 - 0.3 * radius)
-            k.sphere(0.013, k.paint("#55301a", 0.3), 10, at=at, turn=turn, scale=(1, 0.72, 0.55), parent=beans)
+            k.sphere(
+                0.013, k.paint("#55301a", 0.3), 10, at=at, turn=turn, scale=(1, 0.72, 0.55), parent=beans
+            )
 
 
 @k.prop
@@ -60,14 +75,20 @@ def coffee_maker(root):
     k.torus(0.054, 0.005, k.copper(), at=(0, 0, 0.27), parent=root)
     cone = [(0.008, 0), (0.022, 0), (0.092, 0.115), (0.086, 0.115), (0.008, 0.006)]
     k.lathe(cone, k.ceramic(BRICK_RED), at=(0, 0, 0.225), parent=root)
-    k.lathe([(0, 0.02), (0.012, 0.024), (0.092, 0.135)], k.paper("#fbf6ea"), flutes=18, at=(0, 0, 0.225), parent=root)
+    k.lathe(
+        [(0, 0.02), (0.012, 0.024), (0.092, 0.135)],
+        k.paper("#fbf6ea"),
+        flutes=18,
+        at=(0, 0, 0.225),
+        parent=root,
+    )
     _mound(0.07, 0.022, _hidden(root, "powder", (0, 0, 0.331)))
     k.cylinder(0.076, 0.016, k.stone("#8a5428", 0.25), 0.08, parent=_hidden(root, "bloom", (0, 0, 0.338)))
     k.tube([(0, 0, 0.03), (0, 0, 0.226)], 0.0025, k.ceramic(COFFEE), parent=_hidden(root, "trickle"))
     jug = k.joint(root, "jug", (0, 0, 0.022))
     belly = [(0, 0.001), (0.066, 0.001), (0.08, 0.03), (0.072, 0.09), (0.052, 0.135), (0.058, 0.17)]
     k.lathe(belly, k.glass("#e2f1f0", 0.16), curved=True, parent=jug)
-    k.cylinder(0.055, 0.018, k.copper(), at=(0, 0, 0.127), parent=jug)
+    k.lathe([(0.057, 0.125), (0.0545, 0.135), (0.0555, 0.145)], k.copper(), parent=jug)
     grip = [(0.054, 0, 0.137), (0.105, 0, 0.14), (0.122, 0, 0.1), (0.11, 0, 0.05)]
     k.tube(grip, 0.009, k.paint("#2b2a33"), parent=jug)
     brew = [(0, 0.004), (0.064, 0.004), (0.077, 0.03), (0.075, 0.06), (0.068, 0.092), (0, 0.092)]
@@ -80,7 +101,11 @@ def tap(root):
     brass = k.brass()
     body = [(0.04, 0), (0.038, 0.012), (0.024, 0.022), (0.024, 0.1), (0.03, 0.11), (0.016, 0.13)]
     k.lathe(body, brass, parent=root)
-    neck = [(0, 0, 0.1), (0, 0, 0.22)] + [(0, y, z) for y, z in k.arc(0.1, 0, 180, (-0.1, 0.32), 6)] + [(0, -0.2, 0.28)]
+    neck = (
+        [(0, 0, 0.1), (0, 0, 0.22)]
+        + [(0, y, z) for y, z in k.arc(0.1, 0, 180, (-0.1, 0.32), 6)]
+        + [(0, -0.2, 0.28)]
+    )
     k.tube(neck, 0.015, brass, sides=16, parent=root)
     k.cylinder(0.019, 0.025, brass, at=(0, -0.2, 0.265), parent=root)
     k.tube([(0, 0, 0.07), (0.065, 0, 0.07)], 0.015, brass, sides=16, parent=root)
@@ -142,5 +167,11 @@ def kettle_base(root):
     cord, rubber = _hidden(root, "cord"), k.paint("#26262b")
     k.cylinder(0.026, 0.04, rubber, 0.014, at=(0.25, 0.27, 0.17), turn=k.FACING, parent=cord)
     k.box((0.03, 0.04, 0.02), rubber, at=(0.148, -0.074, 0.006), parent=cord)
-    run = [(0.148, -0.09, 0.015), (0.18, -0.14, 0.007), (0.27, -0.1, 0.007), (0.29, 0.06, 0.007), (0.26, 0.17, 0.06)]
+    run = [
+        (0.148, -0.09, 0.015),
+        (0.18, -0.14, 0.007),
+        (0.27, -0.1, 0.007),
+        (0.29, 0.06, 0.007),
+        (0.26, 0.17, 0.06),
+    ]
     k.tube(run + [(0.25, 0.2, 0.15), (0.25, 0.24, 0.17)], 0.006, rubber, parent=cord)

@@ -37,11 +37,15 @@ def misted_window():
     )
     scatter = random.Random(12)
     for _ in range(900):
-        body += disc(scatter.uniform(0, 300), scatter.uniform(0, 300), round(scatter.uniform(0.3, 1), 2), "#ffffff70")
+        body += disc(
+            scatter.uniform(0, 300), scatter.uniform(0, 300), round(scatter.uniform(0.3, 1), 2), "#ffffff70"
+        )
     for count, pane in enumerate(map(int, answer("d101le")), 1):
         # The frame hides the outer edge of the outer panes.
         x, y = 150 + 93 * (pane % 3 - 1), 150 + 93 * (pane // 3 - 1)
-        body += "".join(symbols.fragment("drop", x + 0.9 * dx, y + 0.9 * dy, 38) for dx, dy in DROP_PLACES[count])
+        body += "".join(
+            symbols.fragment("drop", x + 0.9 * dx, y + 0.9 * dy, 38) for dx, dy in DROP_PLACES[count]
+        )
     return document(300, 300, body)
 
 
@@ -53,7 +57,9 @@ def stamp_face():
     width, height = STAMP_SIZE
     ink = "#4a2412"
     face = symbols.fragment("bean", 60, 65, 78, ink) + numeral(answer("d101l"), 222, 65, 62, ink)
-    border = f'<rect x="9" y="9" width="342" height="112" rx="14" fill="none" stroke="{ink}" stroke-width="5"/>'
+    border = (
+        f'<rect x="9" y="9" width="342" height="112" rx="14" fill="none" stroke="{ink}" stroke-width="5"/>'
+    )
     mirrored = f'<g transform="matrix(-1 0 0 1 {width} 0)">{face}</g>'
     return document(width, height, block(0, 0, width, height, "#e2a184", 10) + border + mirrored)
 
@@ -101,7 +107,8 @@ def _brewing():
 def recipe():
     """Beans, mill, dripper and kettle, mug: read round the arrows."""
     beans = "".join(
-        symbols.fragment("bean", x, y, 62, turn=turn) for x, y, turn in ((-30, 22, 0), (30, 26, 70), (2, -28, 130))
+        symbols.fragment("bean", x, y, 62, turn=turn)
+        for x, y, turn in ((-30, 22, 0), (30, 26, 70), (2, -28, 130))
     )
     steps = (beans, _mill(), _brewing(), symbols.fragment("mug", 0, 0, 125))
     places = ((125, 125), (375, 125), (375, 375), (125, 375))

@@ -36,19 +36,29 @@ def _base_units(root):
         k.knob(0.02, k.copper(), at=(x, 0.004, 0), parent=k.part(drawer, "drawer0"))
     k.box((0.67, 0.5, 0.27), k.gingham(DEEP_SAGE, CREAM), 0.02, parent=k.part(drawer, "inside0"))
 
-    shelves = k.cabinet((0.9, 0.58, TOP - 0.02), sage(), block(), 0, feet=0.07, at=(1.43, -0.3, 0), parent=root)
+    shelves = k.cabinet(
+        (0.9, 0.58, TOP - 0.02), sage(), block(), 0, feet=0.07, at=(1.43, -0.3, 0), parent=root
+    )
     k.basket(0.18, 0.24, at=(-0.15, -0.08, 0), parent=k.part(shelves, "shelf0"))
     k.bowl(0.14, 0.1, k.ceramic(CREAM), at=(-0.22, -0.12, 0), parent=k.part(shelves, "shelf1"))
     k.jug(0.075, 0.22, k.ceramic(BRICK_RED), at=(0.08, -0.14, 0), parent=k.part(shelves, "shelf1"))
     for left, right in ((-1.23, SINK_X - SINK_WIDTH / 2), (SINK_X + SINK_WIDTH / 2, WIDTH / 2)):
-        k.box((right - left, 0.65, 0.055), block(), 0.01, at=((left + right) / 2, -0.325, TOP - 0.055), parent=root)
+        k.box(
+            (right - left, 0.65, 0.055),
+            block(),
+            0.01,
+            at=((left + right) / 2, -0.325, TOP - 0.055),
+            parent=root,
+        )
 
 
 def _sink(root):
     sink = k.group("sink", at=(SINK_X, 0, 0), parent=root)
     glaze = k.ceramic("#fbf8f0")
     outer, inner = (k.rectangle(SINK_WIDTH - gap, 0.54 - gap, corner=0.045) for gap in (0, 0.09))
-    k.extrude(outer, 0.2, glaze, [inner], 0.014, name="basin", at=(0, -0.41, TOP - 0.21), turn=k.FLAT, parent=sink)
+    k.extrude(
+        outer, 0.2, glaze, [inner], 0.014, name="basin", at=(0, -0.41, TOP - 0.21), turn=k.FLAT, parent=sink
+    )
     k.box((SINK_WIDTH - 0.04, 0.5, 0.07), glaze, at=(0, -0.41, TOP - 0.205), parent=sink)
     k.cylinder(0.035, 0.004, k.brass(), at=(0, -0.33, TOP - 0.135), parent=sink)
     k.box((SINK_WIDTH, 0.145, 0.055), block(), at=(0, -0.07, TOP - 0.055), parent=sink)
@@ -67,7 +77,15 @@ def _window(root):
     window = k.window(WINDOW_SIDE, WINDOW_SIDE, k.paint("#5f8468"), (3, 3), at=at, parent=root)
     mist = decal(clues.misted_window(), WINDOW_SIDE, (0, 0.092, WINDOW_SIDE / 2), parent=window, glow=0.4)
     hide(named("mist", mist))()
-    k.drape(1.04, 0.16, k.gingham(BRICK_RED, CREAM, 0.025), 11, 0.015, at=(0, -0.06, WINDOW_SIDE + 0.2), parent=window)
+    k.drape(
+        1.04,
+        0.16,
+        k.gingham(BRICK_RED, CREAM, 0.025),
+        11,
+        0.015,
+        at=(0, -0.06, WINDOW_SIDE + 0.2),
+        parent=window,
+    )
     k.box((30, 20, 0.1), k.grass(), 0, at=(0, 10.3, -0.1), parent=root)
     k.bush((7, 1.2, 2.0), "#5c9a42", "#f28fa8", 0.13, at=(2, 4.5, 0), parent=root)
     k.tree(4.2, 1.3, "#6aa545", leaf_size=0.2, at=(5.3, 8, 0), parent=root)
@@ -81,10 +99,18 @@ def _wall(root):
         (0.7, 0.3, 0.72), sage(), sage(), doors=1, feet=0, lining=k.paint(CREAM), knobs=False,
         name="wallCupboard", at=(-0.62, -0.15, 1.56), parent=root,
     )  # fmt: skip
-    locks.keyhole(metal_of("key120sh"), name="wallKeyhole", at=(0.22, 0.004, -0.04), scale=1.2, parent=k.part(cabinet, "leftFace"))
+    locks.keyhole(
+        metal_of("key120sh"),
+        name="wallKeyhole",
+        at=(0.22, 0.004, -0.04),
+        scale=1.2,
+        parent=k.part(cabinet, "leftFace"),
+    )
     wares.jars(4, 0.6, 2, parent=k.part(cabinet, "shelf1"))
     k.jug(0.06, 0.19, k.ceramic(DEEP_SAGE), at=(-0.22, 0.02, 0), parent=k.part(cabinet, "shelf0"))
-    frame = k.picture_frame(0.62, 0.62, k.wood(OAK), clues.PAPER, name="recipe", at=(0.29, 0, 1.9), parent=root)
+    frame = k.picture_frame(
+        0.62, 0.62, k.wood(OAK), clues.PAPER, name="recipe", at=(0.29, 0, 1.9), parent=root
+    )
     decal(clues.recipe(), 0.53, (0, 0, 0), parent=k.part(frame, "canvas"))
     wares.pan_rail((0.1, 0.135, 0.085), 0.78, at=(-1.46, 0, 2.1), parent=root)
     k.wall_shelf(2.6, 0.22, k.wood(OAK), at=(-0.55, 0, 2.54), parent=root)

@@ -50,7 +50,9 @@ def _cupboard(room):
     locked(room, "120BoL", view, "cupboard", "picketLock", turn("cupboard.left", z=-2))
     room.shot("120BoLUp", pad_camera("picketLock"), blank("picketLock"))
     opened = room.shot("120BoLOpen", view, solved("picketLock"), turn("cupboard.left", z=-105))
-    opened.lying("_tipUraA", put("tipUraA", "cupboard.shelf1", at=(0.1, -0.19, 0.06), turn=(60, 0, 0), scale=2.3))
+    opened.lying(
+        "_tipUraA", put("tipUraA", "cupboard.shelf1", at=(0.1, -0.19, 0.06), turn=(60, 0, 0), scale=2.3)
+    )
 
 
 def _drawer(room):
@@ -74,15 +76,21 @@ def _lily_box(room):
 
 def _wall_cupboard(room):
     door = "wallCupboard.left"
-    shut = room.shot("120shelf", frame("wallCupboard", yaw=-14, pitch=6, fill=0.84), spots={"120shelfUpSet": "wallKeyhole"})
+    shut = room.shot(
+        "120shelf", frame("wallCupboard", yaw=-14, pitch=6, fill=0.84), spots={"120shelfUpSet": "wallKeyhole"}
+    )
     shut.patch("120shelfDont", turn(door, z=-2))
     shut.overlay("120shelfSet", show(key_in("key120sh", "wallKeyhole")))
     opened = room.shot("120shelfOpen", frame("wallCupboard", yaw=5, pitch=12, fill=0.84), turn(door, z=-110))
-    opened.lying("_sharpener", put("sharpener", "wallCupboard.shelf0", at=(0.07, -0.08, 0), turn=35, scale=3.6))
+    opened.lying(
+        "_sharpener", put("sharpener", "wallCupboard.shelf0", at=(0.07, -0.08, 0), turn=35, scale=3.6)
+    )
 
 
 def _water(room):
-    pipe = room.shot("120pipe", beside("stopcock", (0.08, -1.0, 0.14), (0, 0, 0.02)), spots={"valve": "stopcock.nut"})
+    pipe = room.shot(
+        "120pipe", beside("stopcock", (0.08, -1.0, 0.14), (0, 0, 0.02)), spots={"valve": "stopcock.nut"}
+    )
     spanner = put("spana", "stopcock.nut", at=(0.128, -0.008, 0), turn=(90, 0, 0), scale=1.6)
     pipe.patch("120pipe1", show(spanner), turn("stopcock.nut", y=-45))
     pipe.patch("120pipe2", show(spanner), turn("stopcock.nut", y=55))

@@ -43,7 +43,10 @@ def _drum(cell):
 def roman_wheel(value):
     text = ROMAN[value]
     narrowing = min(1, 2.3 / (len(text) + 0.7 * sum(letter != "I" for letter in text)))
-    return _drum(ROMAN_CELL) + f'<g transform="scale({narrowing} 1)">{numeral(text, 0, 0, 62, INK, "Noto Serif")}</g>'
+    return (
+        _drum(ROMAN_CELL)
+        + f'<g transform="scale({narrowing} 1)">{numeral(text, 0, 0, 62, INK, "Noto Serif")}</g>'
+    )
 
 
 def picket_wheel(value):
@@ -52,7 +55,13 @@ def picket_wheel(value):
 
 def clock_knob():
     hand = f'<path d="M0 -60L11 -4A11.5 11.5 0 1 1 -11 -4Z" fill="{INK}"/>'
-    return _COPPER + disc(0, 0, 43, "#00000030") + disc(0, 0, 40, "url(#copper)") + hand + disc(0, 0, 4, "#f7c39a")
+    return (
+        _COPPER
+        + disc(0, 0, 43, "#00000030")
+        + disc(0, 0, 40, "url(#copper)")
+        + hand
+        + disc(0, 0, 4, "#f7c39a")
+    )
 
 
 def pencil_dial():
@@ -68,7 +77,10 @@ def declare(room):
     room.font("C120boxFt", [_cell(roman_wheel(value), ROMAN_CELL) for value in range(len(ROMAN))], ROMAN_CELL)
     pickets = [_cell(picket_wheel(value), PICKET_CELL) for value in range(len(symbols.PICKET))]
     room.font("120BoLFt", pickets, PICKET_CELL, nominal=PICKET_FONT_SIZE)
-    for key, body, side in (("120drwBtn", clock_knob(), KNOB_SIZE), ("121shDial", pencil_dial(), PENCIL_DIAL_SIZE)):
+    for key, body, side in (
+        ("120drwBtn", clock_knob(), KNOB_SIZE),
+        ("121shDial", pencil_dial(), PENCIL_DIAL_SIZE),
+    ):
         first = room.flat(f"{key}0", _cell(body, (side, side)), (side, side))
         for index in (1, 2, 3):
             room.alias(f"{key}{index}", first)

@@ -14,7 +14,15 @@ BALLOON_RED = "#e0453f"
 
 
 def _door(root):
-    door = k.door(DOOR_WIDTH, DOOR_HEIGHT, k.paint("#7d9cb8"), k.wood(OAK), name="bedroomDoor", at=(DOOR_X, 0, 0), parent=root)
+    door = k.door(
+        DOOR_WIDTH,
+        DOOR_HEIGHT,
+        k.paint("#7d9cb8"),
+        k.wood(OAK),
+        name="bedroomDoor",
+        at=(DOOR_X, 0, 0),
+        parent=root,
+    )
     locks.pond_lock(0.62, (0, -0.002, 1.42), k.part(door, "face"))
     bedroom = k.group("bedroom", at=(DOOR_X, 0.16, 0), parent=root)
     k.box((4, 3, 0.1), k.planks("#d9b27c"), 0, at=(0, 1.54, -0.1), parent=bedroom)
@@ -67,12 +75,28 @@ def _bean_box(root):
 
 def _balloon(cabinet):
     shelf = k.part(cabinet, "shelf0")
-    card = k.box((0.56, 0.004, 0.62), k.paper(clues.PAPER), 0, name="card", at=(-0.18, 0.175, 0.1), parent=shelf)
+    card = k.box(
+        (0.56, 0.004, 0.62), k.paper(clues.PAPER), 0, name="card", at=(-0.18, 0.175, 0.1), parent=shelf
+    )
     hide(named("strings", decal(clues.balloon_drawing(), 0.53, (0, -0.002, 0.31), parent=card)))()
     balloon = k.group("balloon", at=(-0.17, 0, 0.04), parent=shelf)
-    skin = [(0.018, 0), (0.01, 0.025), (0.11, 0.1), (0.24, 0.27), (0.29, 0.45), (0.22, 0.64), (0.1, 0.705), (0, 0.715)]
+    skin = [
+        (0.018, 0),
+        (0.01, 0.025),
+        (0.11, 0.1),
+        (0.24, 0.27),
+        (0.29, 0.45),
+        (0.22, 0.64),
+        (0.1, 0.705),
+        (0, 0.715),
+    ]
     k.lathe(skin, k.paint(BALLOON_RED, 0.2), curved=True, sides=48, scale=(1, 0.58, 1), parent=balloon)
-    k.tube([(0, 0, 0.01), (0.02, -0.05, -0.035), (-0.1, -0.12, -0.037), (-0.2, -0.08, -0.037)], 0.003, k.paper(), parent=balloon)
+    k.tube(
+        [(0, 0, 0.01), (0.02, -0.05, -0.035), (-0.1, -0.12, -0.037), (-0.2, -0.08, -0.037)],
+        0.003,
+        k.paper(),
+        parent=balloon,
+    )
     scraps = k.group("scraps", parent=shelf)
     for x, y, turn in ((-0.42, -0.1, 0), (-0.33, 0.03, 70), (0.06, -0.02, 150)):
         scrap(at=(x, y, 0.004), turn=(-82, 0, turn), parent=scraps)
@@ -81,7 +105,15 @@ def _balloon(cabinet):
 
 @k.prop
 def scrap(root):
-    outline = [(-0.04, 0), (-0.012, 0.012), (-0.02, 0.04), (0.012, 0.022), (0.045, 0.03), (0.02, 0), (0.02, -0.025)]
+    outline = [
+        (-0.04, 0),
+        (-0.012, 0.012),
+        (-0.02, 0.04),
+        (0.012, 0.022),
+        (0.045, 0.03),
+        (0.02, 0),
+        (0.02, -0.025),
+    ]
     k.extrude(k.smooth(outline, 2), 0.003, k.paint(BALLOON_RED, 0.25), bevel=0, parent=root)
 
 

@@ -42,12 +42,21 @@ def _heater(room, cold, hot):
     bare.patch("121heater", show(cold))
     plugged = bare.variant("121heaterCode", show("heater.cord"))
     plugged.patch("121heaterSet", show(cold))
-    plugged.patch("121heaterSetOn", show(hot), paint("heater.lamp", k.glow("#ff5a2a", 3)), drawing=_boiling(view))
+    plugged.patch(
+        "121heaterSetOn", show(hot), paint("heater.lamp", k.glow("#ff5a2a", 3)), drawing=_boiling(view)
+    )
     plugged.lying("_potHot", hot, drawing=_boiling(view))
 
 
 def _door(room):
-    shut = locked(room, "121door", frame("bedroomDoor", yaw=6, pitch=3, fill=0.95), "bedroomDoor", "pondLock", turn("bedroomDoor.leaf", z=1.5))
+    shut = locked(
+        room,
+        "121door",
+        frame("bedroomDoor", yaw=6, pitch=3, fill=0.95),
+        "bedroomDoor",
+        "pondLock",
+        turn("bedroomDoor.leaf", z=1.5),
+    )
     shut.variant("121doorOpen", show("bedroom"), turn("bedroomDoor.leaf", z=78))
     room.shot("121doorUp", face_on(position("pondLock"), 0.76, lens=90))
     pad = room.shot("121doorUpOpen", pad_camera("pondLock"), hide("pondLock.cover", "pondLock.enter"))
@@ -66,7 +75,9 @@ def _drawer(room):
     key = key_in("key121dr", "drawerKeyhole")
     shut.patch("121drwSet1", show(key))
     shut.patch("121drwSet2", show(key), turn(key, y=80))
-    opened = room.shot("121drwOpen", beside(drawer, (0.08, -0.95, 0.85), (0, -0.17, 0.04)), move(drawer, y=-0.34))
+    opened = room.shot(
+        "121drwOpen", beside(drawer, (0.08, -0.95, 0.85), (0, -0.17, 0.04)), move(drawer, y=-0.34)
+    )
     opened.lying("_tipUraC", put("tipUraC", "keyDrawer.inside0", at=(0, -0.06, 0.09), scale=2.2))
 
 
@@ -83,7 +94,9 @@ def _bean_box(room):
     shut.variant("121boxOpen2", lid_up)
     above = beside("beanBox", (0, -0.46, 0.92), (0, 0.02, 0.2))
     opened = room.shot("121boxOpen", above, lid_up, spots={"121boxMark": "beanBox.stamp"})
-    opened.lying("_cofBean", put("cofBean", "beanBox.inside", at=(0.17, 0, 0.09), turn=(-90, 0, 90), scale=(2, 1.4, 2)))
+    opened.lying(
+        "_cofBean", put("cofBean", "beanBox.inside", at=(0.17, 0, 0.09), turn=(-90, 0, 90), scale=(2, 1.4, 2))
+    )
     room.shot("121boxMark", face_on(position("beanBox.stamp"), 0.36, "+z", lens=60), lid_up)
 
 
@@ -96,7 +109,9 @@ def _cabinet(room):
         room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
         popped = [hide("balloon"), show("strings", "scraps")]
         cleared = room.shot("121shelfOpen1", inside, popped, spots={"121shBox": "lensBox", "drawing": "card"})
-        cleared.lying("_memo", put("memo", "hutch.shelf0", at=(-0.13, -0.12, 0.035), turn=(38, 0, -8), scale=1.8))
+        cleared.lying(
+            "_memo", put("memo", "hutch.shelf0", at=(-0.13, -0.12, 0.035), turn=(38, 0, -8), scale=1.8)
+        )
         _balloon(room, popped)
         _lens_box(room)
 
@@ -123,8 +138,12 @@ def _lens_box(room):
     lens = put("lupe", "recess", at=(-0.005, 0, 0), turn=(90, 180, 0))
     shut.patch("121shBoxSet1", show(lens))
     shut.patch("121shBoxSet2", show(lens), move(lens, y=0.003), turn("lensBox.lid", x=-9))
-    opened = room.shot("121shBoxOpen", beside("lensBox", (-0.03, -0.42, 0.58), (0, 0, 0.15)), turn("lensBox.lid", x=-100))
-    opened.lying("_suitUra2", put("suitUra2", "lensBox.inside", at=(0, 0.01, 0.03), turn=(28, 0, 0), scale=1.7))
+    opened = room.shot(
+        "121shBoxOpen", beside("lensBox", (-0.03, -0.42, 0.58), (0, 0, 0.15)), turn("lensBox.lid", x=-100)
+    )
+    opened.lying(
+        "_suitUra2", put("suitUra2", "lensBox.inside", at=(0, 0.01, 0.03), turn=(28, 0, 0), scale=1.7)
+    )
 
 
 def declare(room):

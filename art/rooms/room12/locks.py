@@ -49,7 +49,13 @@ def picket_lock(width, at, parent):
     plate = _backed("picketLock", (26, 190, 724, 520), width, at, parent, "#d5e8ec", k.copper())
     fence = "".join(fill(f"M{x} 545V488l13 -15l13 15V545Z", "#ffffff") for x in range(56, 680, 38))
     plate.print(block(38, 500, 674, 48, "#86b25c", 12) + block(44, 505, 662, 9, "#e6e2d6") + fence, THICK)
-    _wheels(plate, "d120bl", [(131 + 162 * index, 385) for index in range(4)], dials.PICKET_CELL, dials.picket_wheel)
+    _wheels(
+        plate,
+        "d120bl",
+        [(131 + 162 * index, 385) for index in range(4)],
+        dials.PICKET_CELL,
+        dials.picket_wheel,
+    )
 
 
 def teacup_lock(width, at, parent):
@@ -65,7 +71,9 @@ def teacup_lock(width, at, parent):
     plate.print(faces, THICK)
 
     def showing(turns):
-        return "".join(placed(dials.clock_knob(), x, down(y), turn) for (x, y), turn in zip(KNOB_CENTRES, turns))
+        return "".join(
+            placed(dials.clock_knob(), x, down(y), turn) for (x, y), turn in zip(KNOB_CENTRES, turns)
+        )
 
     plate.readings(showing([0] * 4), showing(dials.turns("d120drw")), THICK + 0.0006)
 
@@ -74,7 +82,9 @@ def pencil_lock(width, at, parent):
     plate = _backed("pencilLock", (50, 280, 700, 470), width, at, parent, "#a9a59e", k.steel())
 
     def showing(turns):
-        return "".join(placed(dials.pencil_dial(), 150 * (i + 1), 375, turn, 0.75) for i, turn in enumerate(turns))
+        return "".join(
+            placed(dials.pencil_dial(), 150 * (i + 1), 375, turn, 0.75) for i, turn in enumerate(turns)
+        )
 
     plate.readings(showing([0] * 4), showing(dials.turns("d121shelf")), THICK)
 
@@ -85,7 +95,9 @@ def pond_lock(width, at, parent):
     k.extrude(k.circle(0.485 * width, steps=64), THICK, k.paint(CREAM), parent=plate.root)
     plate.ring((375, 375), 360, 13, k.brass(), THICK)
     hollows = "".join(disc(x, down(y), TIP_RADIUS + 3, "#4a3626") for x, y in TIP_SLOTS)
-    plate.print(symbols.tree_and_pond(375, 375, 750) + hollows + block(222, down(188), 306, 76, RECESS, 38), THICK)
+    plate.print(
+        symbols.tree_and_pond(375, 375, 750) + hollows + block(222, down(188), 306, 76, RECESS, 38), THICK
+    )
     for index, centre in enumerate(TIP_SLOTS):
         plate.ring(centre, TIP_RADIUS + 4, 5, k.brass(), THICK)
         k.joint(plate.root, f"slot{index}", plate.point(*centre, THICK + 0.001))
@@ -94,7 +106,9 @@ def pond_lock(width, at, parent):
     k.tube([(x, -THICK - 0.012, z) for x, z in tick], 0.004, k.paint(RECESS), curved=False, parent=button)
     cover = k.joint(plate.root, "cover", (-0.51 * width, -0.03, 0))
     k.torus(0.485 * width, 0.012, k.brass(), 64, at=(0.51 * width, 0, 0), turn=k.FACING, parent=cover)
-    k.extrude(k.circle(0.48 * width), 0.002, k.glass(haze=0.12), bevel=0, at=(0.51 * width, 0, 0), parent=cover)
+    k.extrude(
+        k.circle(0.48 * width), 0.002, k.glass(haze=0.02), bevel=0, at=(0.51 * width, 0, 0), parent=cover
+    )
     k.knob(0.018, at=(0.995 * width, -0.006, 0), parent=cover)
     k.cylinder(0.014, 0.12, k.brass(), at=(-0.51 * width, -0.02, -0.06), parent=plate.root)
 

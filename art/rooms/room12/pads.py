@@ -33,11 +33,15 @@ class Plate:
             for sides, radius in ((size, corner), (hole, corner - (size[0] - (hole or size)[0]) / 2))
         )
         holes = [inner] if hole else []
-        return k.extrude(outline, depth, material, holes, 0.0015, name=name, at=self.point(*centre), parent=self.root)
+        return k.extrude(
+            outline, depth, material, holes, 0.0015, name=name, at=self.point(*centre), parent=self.root
+        )
 
     def ring(self, centre, radius, thickness, material, out):
         at = self.point(*centre, out)
-        return k.torus(radius * self.unit, thickness * self.unit, material, 64, at=at, turn=k.FACING, parent=self.root)
+        return k.torus(
+            radius * self.unit, thickness * self.unit, material, 64, at=at, turn=k.FACING, parent=self.root
+        )
 
     def print(self, body, out, role="print"):
         """A drawing in the close-up's own SVG coordinates."""

@@ -3,7 +3,7 @@
 import kit as k
 from workshop.studio import main_camera
 
-SAGE = "#8fb088"
+SAGE = "#8aa682"
 DEEP_SAGE = "#55785c"
 CREAM = "#f7edd6"
 BLOCK = "#c98f52"
@@ -37,8 +37,10 @@ def shell(name, far_openings, sunny_side):
     )
     k.window(*SIDE_WINDOW, panes=(3, 2), at=(along, 0, SIDE_SILL), parent=k.part(root, side))
     k.box((WIDTH, 0.15, 0.17), k.wood(OAK), 0.015, at=(0, -0.07, HEIGHT - 0.17), parent=root)
-    joists = k.beams(DEPTH, WIDTH + 0.4, 6, k.wood(OAK), (0.11, 0.13), at=(0, -DEPTH / 2, HEIGHT), parent=root)
+    joists = k.beams(
+        DEPTH, WIDTH + 0.4, 6, k.wood(OAK), (0.11, 0.13), at=(0, -DEPTH / 2, HEIGHT), parent=root
+    )
     k.sun_screen(joists, seen=True)
-    k.sun(bearing=48 * sunny_side, height=17, strength=3, colour="#ffe6bd", softness=2.5).parent = root
+    k.sun(bearing=48 * sunny_side, height=17, strength=2.4, colour="#ffe6bd", softness=2.5).parent = root
     k.fill((1.3 * sunny_side, -2.3, 2.1), (-0.4 * sunny_side, 0, 1.3), watts=36, size=1.5, parent=root)
     return root

@@ -16,7 +16,9 @@ def steam(camera, source, height, drift=0):
         rise = step / PUFFS
         across = x + tall * (drift * rise**0.7 + scatter.uniform(-0.13, 0.13) * rise)
         colour = f"rgba(255,255,255,{0.42 * (1 - rise) ** 0.8:.2f})"
-        puffs += disc(across, camera.size[1] - y - tall * rise, round(tall * (0.018 + 0.13 * rise), 1), colour)
+        puffs += disc(
+            across, camera.size[1] - y - tall * rise, round(tall * (0.018 + 0.13 * rise), 1), colour
+        )
     return (
         '<filter id="vapour" x="-1" y="-.5" width="3" height="2">'
         f'<feTurbulence type="fractalNoise" baseFrequency="{6 / tall:.4f}" numOctaves="3" seed="4"/>'

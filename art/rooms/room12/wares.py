@@ -63,7 +63,11 @@ def standing_plates(root, count, length):
 
 @k.prop
 def utensil_crock(root):
-    k.lathe([(0, 0), (0.06, 0), (0.068, 0.02), (0.068, 0.16), (0.058, 0.16), (0.058, 0.03)], k.ceramic(CREAM), parent=root)
+    k.lathe(
+        [(0, 0), (0.06, 0), (0.068, 0.02), (0.068, 0.16), (0.058, 0.16), (0.058, 0.03)],
+        k.ceramic(CREAM),
+        parent=root,
+    )
     for x, y, _ in k.around(4, 0.06, 20):
         k.tube([(-x / 2, -y / 2, 0.02), (x, y, 0.28)], 0.006, block(), parent=root)
         k.sphere(0.026, block(), 12, at=(1.1 * x, 1.1 * y, 0.3), scale=(1, 0.3, 1.5), parent=root)
@@ -74,7 +78,15 @@ def loaf(root):
     k.box((0.36, 0.22, 0.02), k.wood(OAK), 0.008, parent=root)
     k.sphere(0.075, k.stone("#c9853f"), at=(0, 0, 0.05), scale=(1.8, 1, 0.8), parent=root)
     for x in k.spread(3, 0.17):
-        k.sphere(0.05, k.paper("#f0d9a8"), 12, at=(x, 0, 0.094 - abs(x) / 9), turn=25, scale=(0.2, 1, 0.34), parent=root)
+        k.sphere(
+            0.05,
+            k.paper("#f0d9a8"),
+            12,
+            at=(x, 0, 0.094 - abs(x) / 9),
+            turn=25,
+            scale=(0.2, 1, 0.34),
+            parent=root,
+        )
 
 
 @k.prop
