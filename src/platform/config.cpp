@@ -51,9 +51,11 @@ void checkAgainst(const json& shipped, const json& replacements, const std::stri
 
 }  // namespace
 
-void overrideFromFile(const std::string& path) {
-    const json replacements = readObject(path);
-    checkAgainst(values(), replacements, path + ": ");
+void load(const std::string& replacementFile) {
+    const json& shipped = values();
+    if (replacementFile.empty()) return;
+    const json replacements = readObject(replacementFile);
+    checkAgainst(shipped, replacements, replacementFile + ": ");
     overrideWith(replacements);
 }
 

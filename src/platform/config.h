@@ -8,9 +8,9 @@
 // nested objects, such as "KQ_AppConfig.AppName". A value that is absent or of another kind gives nothing.
 namespace platform::config {
 
-// Values of the file replace the shipped ones, and a null removes one. Throws Error when the file is
-// malformed, names a value that does not exist, or changes a value's kind.
-void overrideFromFile(const std::string& path);
+// Reads the shipped values now. Those of `replacementFile`, if one is named, replace them, and a null removes
+// one. Throws Error when a file is malformed, names a value that does not exist, or changes a value's kind.
+void load(const std::string& replacementFile);
 void overrideWith(const nlohmann::json& replacements);
 
 bool has(const std::string& name);

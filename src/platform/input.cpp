@@ -48,7 +48,7 @@ std::optional<InputEvent> fromKey(const SDL_Keysym& pressed) {
 }
 
 std::optional<InputEvent> fromWindow(const SDL_WindowEvent& event) {
-    backend::invalidateScreen();
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) backend::repaint();
     const bool hides = event.event == SDL_WINDOWEVENT_MINIMIZED;
     const bool shows = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
     // Leaving the maximised state is reported as "restored" too, and that is no return from the background.
@@ -81,7 +81,7 @@ std::optional<InputEvent> translated(const SDL_Event& event) {
             return fromWindow(event.window);
         case SDL_RENDER_DEVICE_RESET:
             backend::window()->forgetTextures();
-            backend::invalidateScreen();
+            backend::repaint();
             return std::nullopt;
         case SDL_QUIT:
             return InputEvent{Kind::Quit};

@@ -21,8 +21,8 @@ backend::Window* backend::window() {
     return openedWindow.get();
 }
 
-void backend::invalidateScreen() {
-    shown.reset();
+void backend::repaint() {
+    if (openedWindow && shown) openedWindow->draw(*shown);
 }
 
 namespace screen {

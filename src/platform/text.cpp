@@ -58,10 +58,11 @@ void setFont(PangoLayout* layout, const TextStyle& style, const std::string& lan
     const bool serif = style.family.find("Serif") != std::string::npos;
     const std::string eastAsian =
         std::string(serif ? "Noto Serif CJK " : "Noto Sans CJK ") + regionOf(language).suffix;
-    // Quotation marks and ellipses exist in both families; amid Japanese and Chinese they must be full width.
-    const bool fullWidth =
-        (language == "ja" || language.starts_with("zh")) && style.family.starts_with("Noto");
-    const std::string families = fullWidth ? eastAsian + ',' + style.family : style.family + ',' + eastAsian;
+    // Punctuation exists in both families; amid East Asian text it must have that text's width and baseline.
+    const bool eastAsianFirst = style.family.starts_with("Noto") &&
+                                (language == "ja" || language == "ko" || language.starts_with("zh"));
+    const std::string families =
+        eastAsianFirst ? eastAsian + ',' + style.family : style.family + ',' + eastAsian;
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, (families + ",Noto Sans").c_str());
     pango_font_description_set_absolute_size(font, std::max(1.0F, style.size) * PANGO_SCALE);

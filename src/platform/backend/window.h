@@ -41,7 +41,7 @@ private:
 
 // The open window, or null.
 Window* window();
-// The window's contents were lost, so the next frame is drawn even if it equals the last.
-void invalidateScreen();
+// Draws the last frame again, because the window has lost its contents.
+void repaint();
 
 }  // namespace platform::backend

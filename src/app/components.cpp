@@ -1,0 +1,19 @@
+#include "app/components.h"
+
+#include "ads/components.h"
+#include "core/components.h"
+#include "screens/components.h"
+#include "screens/help/coins.h"
+#include "screens/help/hints.h"
+
+namespace app {
+
+void registerComponents() {
+    registerCoreComponents();
+    registerAdComponents();
+    registerScreenComponents();
+    registerHintScreens();
+    registerCoinScreens();
+}
+
+}  // namespace app
