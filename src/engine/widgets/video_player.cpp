@@ -39,6 +39,10 @@ void VideoPlayer::stop() {
     time_ = 0;
 }
 
+double VideoPlayer::duration() const {
+    return video_ ? video_->duration() : 0;
+}
+
 void VideoPlayer::configure(Fields& fields) {
     movie_ = fields.asset("movie", findMovie);
     loops_ = fields.flag("loop", false);

@@ -33,6 +33,9 @@ public:
     /// Seconds into the movie.
     double time() const { return time_; }
 
+    /// Zero until a movie has been opened.
+    double duration() const;
+
     void configure(Fields& fields) override;
     void update(double seconds) override;
     void draw(Painter& painter) override;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets scenes ask for `KQ_AdManager` and `KQ_BeaconInit`, and the house ads' templates for their parts.
+void registerAdComponents();
