@@ -1,0 +1,81 @@
+#include "play/inventory.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/global_data.h"
+#include "core/log.h"
+#include "core/stash.h"
+#include "core/text.h"
+#include "engine/fader.h"
+#include "platform/files.h"
+#include "platform/prefs.h"
+
+namespace KQ_GaData {
+namespace {
+
+namespace files = platform::files;
+
+constexpr const char* kKey = "ItemList";
+
+bool holds(const std::vector<std::string>& list, const std::string& item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+void DeleteAllScreenshots() {
+    for (const std::string& path : files::list(files::dataPath())) {
+        if (!path.ends_with(".png")) continue;
+        KQ_Debug::Log("Deleting file: " + path);
+        if (!files::remove(path)) KQ_Debug::LogError(path + " cannot be deleted.");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LoadItemList() {
+    return StashUtility::LoadList(kKey);
+}
+
+bool CheckExist(const std::string& item) {
+    return holds(LoadItemList(), item);
+}
+
+void AddItemToItemList(const std::string& item) {
+    std::vector<std::string> list = LoadItemList();
+    const std::string id = KQD::AddPrefixIfNeeded(item);
+    if (holds(list, id)) {
+        KQ_Debug::Log(id + " はもう既にあるから追加しない");
+    } else {
+        list.insert(list.begin(), id);
+    }
+    StashUtility::SaveList(kKey, list);
+}
+
+void AddScShotToItemList(const std::string& scShot) {
+    std::vector<std::string> list = LoadItemList();
+    if (!holds(list, scShot)) list.push_back(scShot);
+    StashUtility::SaveList(kKey, list);
+}
+
+void RemoveItem(const std::string& item) {
+    std::vector<std::string> list = LoadItemList();
+    KQ_Debug::Log(fmt::format(" KQData:RemoveItem  処理前 ItemList = {}", fmt::join(list, ",")));
+    KQ_Debug::Log(" KQData:RemoveItem 削除するItem = " + item);
+    const auto entry = std::ranges::find(list, item);
+    if (entry == list.end()) return;
+    KQ_Debug::Log(
+        fmt::format(" KQData:RemoveItem  index = {}として存在するので削除する", entry - list.begin()));
+    list.erase(entry);
+    KQGD::selectedParts.clear();
+    StashUtility::SaveList(kKey, list);
+}
+
+void ResetAll() {
+    constexpr float kFadeSpeed = 2;
+    DeleteAllScreenshots();
+    platform::prefs::removeAll();
+    engine::fadeToScene("0_Load", engine::black, kFadeSpeed);
+}
+
+}  // namespace KQ_GaData

@@ -1,0 +1,62 @@
+#include "play/pad.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "core/content.h"
+#include "core/log.h"
+#include "core/text.h"
+
+namespace {
+
+bool hasEnter(const Pad& pad) {
+    return KQTag::nameOf(pad.last).ends_with("_ent");
+}
+
+}  // namespace
+
+std::string Pad::name() const {
+    return KQD::WithoutSuffix(KQTag::nameOf(first), "_0");
+}
+
+int Pad::controls() const {
+    return (last - first + (hasEnter(*this) ? 0 : 1)) / buttonsPerControl;
+}
+
+bool Pad::isEnter(int button) const {
+    return first + button == last && hasEnter(*this);
+}
+
+std::string Pad::pictureOf(int control) const {
+    return picture + std::to_string(firstPicture + control);
+}
+
+std::string Pad::answer() const {
+    std::string text = KQ_DB::GetSolution(name()).value_or("");
+    if (text.empty()) KQ_Debug::LogError("the answer of pad " + name() + " is missing");
+    return text;
+}
+
+std::vector<int>& Pad::values() const {
+    static std::map<KQTag::tagkey, std::vector<int>> all;
+    return all.try_emplace(first, controls(), lowest).first->second;
+}
+
+std::string& Pad::entry() const {
+    static std::map<KQTag::tagkey, std::string> all;
+    return all[first];
+}
+
+std::string Pad::valuesAsText() const {
+    return fmt::format("{}", fmt::join(values(), ""));
+}
+
+const Pad* findPad(KQTag::tagkey tag) {
+    for (const std::span<const Pad> stage : {kStage1Pads, kStage2Pads}) {
+        for (const Pad& pad : stage) {
+            if (pad.first <= tag && tag <= pad.last) return &pad;
+        }
+    }
+    return nullptr;
+}

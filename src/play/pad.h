@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/global_data.h"
+#include "play/pieces.h"
+#include "play/tags.h"
+
+/// A puzzle pad: one row of a stage's table. Its view lays it out; everything else about it is here.
+struct Pad {
+    /// Plays the sound and animates the overlay of that picture.
+    using Effect = void (*)(const std::string& picture, const std::string& sound);
+
+    KQTag::tagkey first;  ///< The first button, after which the pad is named.
+    KQTag::tagkey last;   ///< The last button, which is the enter button if there is one.
+    void (*react)(const Pad& pad, int button);  ///< Its family: what a tap does, and when it is judged.
+
+    int symbols = 10;  ///< A wheel shows `lowest` to `symbols` - 1; a dial has this many positions.
+    int lowest = 0;
+    int buttonsPerControl = 1;  ///< Two where each column has an upper and a lower button.
+    const char* sound = KQGD::TOUCH_BUTTON;
+
+    const char* picture = "";  ///< How its controls' picture keys begin; also the key of what it saves.
+    int firstPicture = 0;      ///< The number in the first control's picture key.
+    void (*press)(int button, const std::string& sound) = nullptr;  ///< How a pressed button answers.
+    const char* enterPicture = "";
+    Effect enterEffect = nullptr;
+
+    const Stack* stack = nullptr;  ///< The pieces of a slot pad, if they are all alike;
+    const char* piece = "";        ///< else how their item ids begin,
+    const char* kinds = "";        ///< and the last letter of each, in the order of their values.
+
+    const char* condition = nullptr;  ///< The flag without which even the right answer does not open it.
+    const char* opens = nullptr;      ///< The closed view. With "Open" added, the open view and its flag.
+    const char* event = nullptr;      ///< Or the event that opens it, and the flag of the same name.
+
+    std::string name() const;
+    /// The number of its wheels, dials, slots or buttons, without the enter button.
+    int controls() const;
+    bool isEnter(int button) const;
+    std::string pictureOf(int control) const;
+    /// From content/answers.json. A pad without one is logged, and never opens.
+    std::string answer() const;
+
+    // What the player has entered. It outlives the scene, but not the process.
+    std::vector<int>& values() const;
+    std::string& entry() const;
+    /// The values in decimal, one after another.
+    std::string valuesAsText() const;
+};
+
+extern const std::span<const Pad> kStage1Pads;
+extern const std::span<const Pad> kStage2Pads;
+
+/// The pad that has this button; null for a tag that no view uses.
+const Pad* findPad(KQTag::tagkey tag);

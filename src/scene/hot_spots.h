@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/object.h"
+#include "play/tags.h"
+#include "scene/area.h"
+
+/// The rectangle that came with the picture under that name. A miss is logged.
+std::optional<Area> findSpot(const std::string& picture, const std::string& name);
+/// Reads the edges "x0", "y0", "x1" and "y1". An empty one is 0; one that is no number gives nothing.
+std::optional<Area> readArea(const std::function<std::string(const std::string& edge)>& cell);
+
+/// Makes the game scene's touch targets. They all act when the finger goes down, not when it lifts.
+namespace KQ_Button {
+
+using Action = std::function<void()>;
+
+engine::Object addHitBox(const std::string& templateName, engine::Object parent, Area area,
+                         const std::string& name, Action action);
+
+// On the close-up's current layer.
+void AddBtnAtDetail(Area area, const std::string& tag);
+void addBtnPassAtDetail(Area area, KQTag::tagkey tag);
+void addBtnPassAtDetail_Mask(const std::string& imageFileName, Area area, KQTag::tagkey tag);
+
+/// A button from a template whose action follows its click reaction.
+void AddPointerDownButton(const std::string& templateName, const std::string& parent, Point position,
+                          const std::string& name, Action action, const std::string& sound);
+/// Makes this the object's only action.
+void AddPointerDownEvent(engine::Object target, Action action);
+
+}  // namespace KQ_Button

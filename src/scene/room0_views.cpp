@@ -1,0 +1,211 @@
+// Room 0, the villa's terrace: the pool (00), the side door (01) and the barbecue (03).
+
+#include "core/global_data.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "scene/vocabulary.h"
+
+namespace {
+
+using namespace vocabulary;
+
+void poolSide() {
+    mainSpots({"00L", "00door"});
+    mainSpot(Area{0, 100, 750, 200}, "00poolBox");
+    if (No("box01Get")) mainOverlay("00_poolBox");
+    // The candles indoors burn down while the player is out here.
+    if (Yes("40candleOn")) set("40candleBurned");
+}
+
+void gateCorner() {
+    constexpr Area kStairs{700, 660, 750, 710};
+    layer("00L");
+    spot("00gate", byFlag("00gateOpen", "00gate", "00gateOpen"));
+    spots({"00tree", "00shelf"});
+    spot(kStairs, byFlag("GetStaiUpStar", "00stairUpStar", "00stairUp"));
+    if (No("GetStaiUpStar")) twinkle({740, 680});
+}
+
+/// The battery case opens by itself once both pieces are in.
+void batteryCase() {
+    layer("00eq");
+    for (const char* piece : {"00eqSetA", "00eqSetB"}) {
+        if (Yes(piece)) overlay(piece);
+    }
+    wholeView("00eqOperate");
+    if (!allSet({"00eqSetA", "00eqSetB"})) return;
+    overlay("00eqSet");
+    playEvent("00eqBattery");
+}
+
+void placePiece() {
+    if (!isAnySelected({"p_pieceA", "p_pieceB"})) return;
+    const std::string piece = KQGD::selectedParts;
+    use(piece);
+    set("00eqSet" + KQD::LastChar(piece));
+    sound("SetPiece02");
+    go("00eqRe");
+}
+
+void dive() {
+    if (!Yes("waGlassUsed")) {
+        if (!use("p_waGlass")) return message("水に入るにはアイテムが必要だ。");
+        sound("WaterSplash");
+        set("waGlassUsed");
+    }
+    layer("00poolIn");
+    spot("00poolMark");
+}
+
+// clang-format off
+constexpr Script kPoolSide[] = {
+    {"00shelfUp", [] {
+         KQ_Debug::Log("[KQ] tagName: 00shelfUp ");
+         SetTouchChangeFontBtn(d00s_0, {"chromeBrushed", "00shelfFt"}, {.x = 100, .y = 375, .h = 275, .rows = 2});
+     }},
+    {"00shelfOpenRe", [] { layer("00shelfOpen"); spot("00sBox"); lying("_pieceA"); }},
+    {"00sBoxUp", [] {
+         SetTouchOrderBtnCenter(d00sb_0, "chromeBrushed", {.x = 114, .y = 585, .h = 130, .rows = 4}, 0.65);
+         enterPicture(d00sb_0, {375, 120});
+     }},
+    {"00gateUp",     [] { closeUp("00gateUp", "00gateUpSet"); }},
+    {"00gateUpSet",  [] { if (use("p_keyGate")) playEvent("00gateOpen"); }},
+    // The front door takes the key once; after that it leads straight indoors.
+    {"00doorUp",     [] { closeUp("00doorUp", "00doorUpOpen"); }},
+    {"00doorUpOpen", [] { if (use("p_key00")) { set("00doorOpen"); playEvent("00doorOpen"); } }},
+    {"00doorOpen",   [] { go("move41"); }},
+    {"00eq0",        [] { closeUp("00eq0", Yes("00eqOpen") ? "00eqOpen" : "00eq"); }},
+    {"00eq",         [] { sound("OpenLid06"); batteryCase(); }},
+    {"00eqRe",       batteryCase},
+    {"00eqOperate",  placePiece},
+    {"00eqOpen",     [] { layer("00eqOpen"); sound("OpenBox7"); lying("_battery"); }},
+    {"00poolBox", [] {
+         layer("00poolBox");
+         if (No("box01Get")) overlay("00poolBox_box01");
+         wholeView(byFlag("box01Get", "00poolBoxOperate", "00poolIn"));
+     }},
+    {"00poolIn",     dive},
+    {"00L",          gateCorner},
+    {"00stairUpStarOperate", [] {
+         if (!isAnySelected({"p_bar", "p_barUp", "p_barNet"})) return message("届かない。");
+         playEvent("00stairUpGetPanelA");
+     }},
+};
+// clang-format on
+
+void sideDoor() {
+    mainSpot(Area{0, 240, 150, 500}, byFlag("01doorOpen", "01door", "move20"));
+    mainSpots({"01shelf", "01eq", "01picMain"});
+    KQ_Debug::Log("makeMainlView_Room0【01】");
+    // The ice in the cooler melts while the player looks elsewhere.
+    if (Yes("20cooler1")) set("20cooler2");
+}
+
+void openLocker() {
+    layer("01shelfOpen");
+    spots({"01sLid", "01sBox", "01sToy", "01sMark"});
+    lying("_brush");
+}
+
+// clang-format off
+constexpr Script kSideDoor[] = {
+    {"01picMain", [] { layer("01pic"); set("01picWatch"); }},
+    {"01doorUp",  [] { closeUp("01doorEq0", "01doorEqUp"); }},
+    {"01doorEqUp", [] {
+         layer("01doorEqUp");
+         sound("OpenDoorLocker");
+         slotGrid(d01d_0, Area::sized(110, 350, 106, 150), 5);
+         enterOverlay(d01d_0);
+         enterStrip(d01d_0, 350);
+     }},
+    {"01eqUp", [] {
+         if (!No("01eqUpOpenSetBattery")) return go("01eqOn");
+         layer("01eqUp");
+         spot("01eqUpOpen");
+     }},
+    {"01eqUpOpen",    [] { layer("01eqUpOpen"); sound("OpenBox6"); spot("01eqUpOpenSet"); }},
+    {"01eqUpOpenSet", [] { if (use("p_battery")) { set("01eqUpOpenSetBattery"); playEvent("01eqOn"); } }},
+    {"01eqOn", [] {
+         SetTouchChangeLabelBtn_symbol(d01eq_0, {"brassBrushed", "01eqOnFt"}, {.x = 84, .y = 380, .h = 170});
+     }},
+    {"01shelfOpen",    [] { sound("OpenDoorLocker"); openLocker(); }},
+    {"01shelfOpenRe",  openLocker},
+    {"01shelfUp",      [] { closeUp("01shelfUp", "01shelfOperate"); }},
+    {"01shelfOperate", [] { if (use("p_key01sh")) playEvent("01shelfOpen"); }},
+    {"01sBoxUp", [] {
+         SetTouchChangeFontBtn_01sBox(d01sBox_0, {"brassBrushed", "00treeFt"}, {.y = 375, .h = 540});
+     }},
+    {"01sLidUp", [] {
+         SetTouchChangeFontBtn(d01sl_0, {"chromeBrushed", kDigits}, {.x = 90, .y = 520, .h = 150, .rows = 4});
+     }},
+};
+// clang-format on
+
+void barbecueSide() {
+    mainSpot(Area{0, 60, 290, 330}, "03table");
+    mainSpots({"03C"});
+    if (No("03floorClean")) mainOverlay("03_dirt");
+    if (Yes("03lidSet")) mainOverlay("03_lidHand");
+}
+
+void barbecueCorner() {
+    layer("03C");
+    spot("03bbq", byFlag("03bbqOpenBurn", "03bbq", "03bbqBurn"));
+    spot("03lid", byFlag("03lidSet", "03lid", "03lidSet"));
+    if (!No("03lidSet")) overlay("03C_hand");
+    spot("03floorDirt", Yes("03floorClean") ? "03floorClean" : "03floorDirt");
+    if (!Yes("03floorClean")) overlay("03C_dirt");
+}
+
+void burningGrill() {
+    closeUp("03bbqOpenBurn", "03bbqOpenBurnOperate");
+    loop("fireStoveLoop");
+}
+
+void openHatch() {
+    layer("03lidOpen");
+    spot("03lBox");
+    lying("_panelC");
+    lying("_remote");
+}
+
+void sixButtonBox() {
+    constexpr int kColumns = 3;
+    resetPad(d03b_0);
+    layer("03boxUp");
+    for (int i = 0; i < 2 * kColumns; ++i) {
+        const auto shift = static_cast<float>(206 * (i % kColumns));
+        const bool upper = i < kColumns;
+        pushButton(d03b_0, i, {167 + shift, upper ? 550.F : 346.F}, 1,
+                   Area::sized(90 + shift, upper ? 467 : 262, 156, 170));
+    }
+    enterStrip(d03b_0, 250);
+    enterPicture(d03b_0, {368, 137});
+}
+
+// clang-format off
+constexpr Script kBarbecueSide[] = {
+    {"03bbqEq", [] {
+         SetTouchChangeFontBtn_NoCnt(d03be_0, {"chromeBrushed", kDigits, 100},
+                                     {.x = 60, .y = 485, .h = 220, .rows = 3});
+     }},
+    {"03bbqBurn",            [] { closeUp("03bbq", byFlag("03bbqBaked", "03bbqOpenBurn", "03bbqBaked")); }},
+    {"03bbqOpenBurn",        [] { sound("OpenDoorMetal1"); burningGrill(); }},
+    {"03bbqOpenBurnRe",      burningGrill},
+    {"03bbqOpenBurnOperate", [] { if (use("p_food")) playEvent("03bbqSet"); }},
+    {"03bbqBaked",           [] { closeUp("03bbqBaked", "03bbqBakedUp"); loop("bakeLoop"); }},
+    {"03boxUp",              sixButtonBox},
+    {"03lidOpen",            [] { sound("OpenDoorLocker"); openHatch(); }},
+    {"03lidOpenRe",          openHatch},
+    {"03lBoxUp", [] {
+         SetTouchChangeFontBtn_NoCnt(d03lb_0, {"03lBoxUp", kDigits, 75}, {.x = 45, .y = 255, .h = 180});
+     }},
+    {"03C",                  barbecueCorner},
+};
+// clang-format on
+
+}  // namespace
+
+constinit const ViewGroup kView00{"00", {.left = true, .right = true}, poolSide, kPoolSide};
+constinit const ViewGroup kView01{"01", {.left = true}, sideDoor, kSideDoor};
+constinit const ViewGroup kView03{"03", {.right = true}, barbecueSide, kBarbecueSide};

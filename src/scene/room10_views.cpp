@@ -1,0 +1,102 @@
+// Room 10, the cottage's yard: the door without a knob (100) and the fence (101).
+
+#include "scene/vocabulary.h"
+
+namespace {
+
+using namespace vocabulary;
+
+void plantSide() {
+    mainSpots({"100plant"});
+    mainSpot(Area{50, 0, 250, 600}, byFlag("100doorOpen", "100door", "move160"));
+    mainSpots({"100shelf"});
+    if (No("_bar2")) mainOverlay("100_bar2");
+    if (!Yes("100shBoxOpen")) return;
+    deleteUselessParts("p_coffeeMilk");
+    deleteUselessParts("p_coffeeMilk2");
+}
+
+void sixLights() {
+    constexpr int kRows = 3;
+    resetPad(d100shelf_0);
+    layer("chromeBrushed");
+    for (int i = 0; i < 2 * kRows; ++i) {
+        const Point centre{i < kRows ? 160.F : 590.F, static_cast<float>(630 - 150 * (i % kRows))};
+        pushButton(d100shelf_0, i, centre, 0.75, Area::around(centre, 120));
+    }
+    enterStrip(d100shelf_0, 250);
+    enterPicture(d100shelf_0, {368, 137});
+}
+
+// clang-format off
+constexpr Script kPlantSide[] = {
+    {"100shelfUp",       sixLights},
+    {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
+    {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
+    {"100shBoxUp",       [] { layer("brassBrushed"); arrowCross(d100shBox_0, 200); }},
+    {"100shelfOpenRe",   [] { layer("100shelfOpen"); lying("_key120sh"); spot("100shBox"); }},
+};
+// clang-format on
+
+void fenceSide() {
+    mainSpots({"101lid", "101fence"});
+    mainSpot(Area{370, 50, 560, 550}, byFlag("101doorOpen", "101door", "move120"));
+    mainSpots({"101vase"});
+    // The humidifier's tank shows through the window whenever it is in its place.
+    if (No("_tank") || Yes("120moistWatch")) mainOverlay("101_tank");
+}
+
+void openHatch() {
+    layer("101lidOpen");
+    spots({"101liEq", "101memo"});
+    lying("_spana");
+}
+
+// clang-format off
+constexpr Script kFenceSide[] = {
+    {"101fence", [] {
+         layer("101fence");
+         spots({"101fenceHole", "101box"});
+         set("101fenceWatch");
+         if (No("101fenceGotItem") && No("_box")) overlay("_box");
+     }},
+    {"101fenceHole", [] {
+         if (!No("101fenceGotItem")) return layer("101fenceHole");
+         layer("101fenceHole1");
+         spot("101fenceHoleOperate");
+     }},
+    {"101boxUp", [] {
+         SetTouchChangeFontBtn_NoCnt(d101b_0, {"chromeBrushed", kDigits, 100}, {.x = 55, .y = 275, .h = 200});
+     }},
+    {"101doorUp",        [] { closeUp("101doorUp", "101doorUpOperate"); }},
+    {"101doorUpOperate", [] { if (use("p_key101")) { set("101doorOpen"); playEvent("101doorOp"); } }},
+    {"101lidUp", [] {
+         SetTouchChangeFontBtn_NoCnt(d101l_0, {"101lidUp", "B 101lidFt", 45}, {.x = 80, .y = 300, .h = 150});
+     }},
+    {"101lidOpen",   [] { sound("OpenDoorLocker"); openHatch(); }},
+    {"101lidOpenRe", openHatch},
+    {"101vaseUp", [] {
+         if (!No("101vaseGetWater")) return go("101vaseUp2");
+         closeUp("101vaseUp", "101vaseUpOperate");
+     }},
+    // The kettle keeps its water: the heater needs it next.
+    {"101vaseUpOperate", [] {
+         if (!isSelected("p_potWater")) return message("届かない。");
+         set("101vaseGetWater");
+         playEvent("101vaseUp");
+     }},
+    {"101liEqUp", [] {
+         SetTouchChangeFontBtn_NoCnt(d101le_0, {"chromeBrushed", "E 101liEqFt", 65},
+                                     {.x = 275, .y = 485, .h = 220, .rows = 3});
+     }},
+    {"101memo", [] {
+         if (!No("101memoWritten")) return layer("101memo2");
+         closeUp("101memo", "101memoOperate");
+     }},
+};
+// clang-format on
+
+}  // namespace
+
+constinit const ViewGroup kView100{"100", {.right = true}, plantSide, kPlantSide};
+constinit const ViewGroup kView101{"101", {.left = true}, fenceSide, kFenceSide};

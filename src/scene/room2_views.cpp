@@ -1,0 +1,96 @@
+// Room 2, the villa's lounge: the bar (20) and the television (21).
+
+#include "scene/vocabulary.h"
+
+namespace {
+
+using namespace vocabulary;
+
+void barSide() {
+    mainSpots({"20shelf", "20box", "20book", "20bar"});
+}
+
+/// The cooler is empty, holds the ice, or holds what the ice left behind.
+void barCounter() {
+    const std::string state = Yes("20cooler2") ? "2" : Yes("20cooler1") ? "1" : "";
+    layer("20bar" + state);
+    spot("20cooler", "20cooler" + state);
+    spot("20ref");
+}
+
+// clang-format off
+constexpr Script kBarSide[] = {
+    {"20bar", barCounter},
+    {"20boxUp", [] {
+         SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
+     }},
+    {"20refUp",        [] { closeUp("20refUp", "20refUpOperate"); }},
+    {"20refUpOperate", [] { if (use("p_key20r")) playEvent("20refOpen"); }},
+    {"20refRefOpen", [] {
+         layer("20refRefOpen");
+         sound("OpenDoorLocker");
+         lying("_food");
+         lying("_bottle");
+         spot("20refIceOpen");
+     }},
+    {"20coolerOperate", [] { if (use("p_ice")) playEvent("20coolerIn"); }},
+    {"20shelfUp", [] {
+         SetTouchOrderBtnCenter_20shelf(d20sh_0, "20shelfUp", {.x = 60, .y = 500, .h = 200, .rows = 2}, 1);
+         enterPicture(d20sh_0, {375, 160});
+     }},
+    {"20shelfOpen", [] {
+         layer("20shelfOpen");
+         set("Q1Watch");
+         sound("OpenDoorLocker");
+         lying("_hand");
+         lying("_panelB");
+         if (Yes("_iceused")) deleteUselessParts("p_iceused");
+     }},
+};
+// clang-format on
+
+void televisionSide() {
+    mainSpots({"21L", "21R", "21note", "21shelfR", "21book"});
+    // Only the back of the picture tells the player that the floor hides something.
+    if (Yes("p_picture2")) mainSpots({"21floor"});
+    mainSpot("21tvOnWatch", "21tv", "21tvOn");
+    mainSpots({"21mark"});
+    mainSpot("21box0Set", "21box0", "21box0Set");
+    if (!No("21box0Set")) mainOverlay("21_knob");
+    if (Yes("20cooler1")) set("20cooler2");
+}
+
+// clang-format off
+constexpr Script kTelevisionSide[] = {
+    {"21tv",       [] { closeUp("21tv", "21tvRemote"); }},
+    {"21tvRemote", [] { if (use("p_remote")) playEvent("21tvOn"); }},
+    {"21shelfRUp", [] { closeUp("21shelfRUp", "21shelfRUpOpen"); }},
+    {"21shelfRUpOpen", [] {
+         layer("21shelfRUpOpen");
+         sound("OpenLid06");
+         slotGrid(d21sR_0, Area::sized(40, 480, 223, 217.5), 3);
+     }},
+    {"21LUp", [] {
+         if (allSet({"21tvOnWatch", "20bookWatch", "41glassJuice"})) set("21LPrepared");
+         SetTouchChangeFontBtn_21L(d21l_0, {"21LUp", "21LFt"}, {.x = 200, .y = 470, .h = 200, .rows = 3});
+     }},
+    {"21box0Set",        [] { closeUp("21box0Set", "21box0SetOperate"); }},
+    {"21box0SetOperate", [] { sound("OpenBox3"); go("21box"); }},
+    {"21boxUp", [] {
+         if (allSet({"21floorOpen", "41ROpen", "40shBoxOpen"})) set("21boxPrepared");
+         SetTouchChangeFontBtn_21box(d21b_0, {"wRaw21751", "21boxFt"}, {.y = 375, .h = 540});
+     }},
+    {"21floorOpen", [] {
+         deleteUselessParts("p_picture2");
+         layer("21floorOpen");
+         set("21floorOpen");
+         sound("OpenBox6");
+         lying("_match");
+     }},
+};
+// clang-format on
+
+}  // namespace
+
+constinit const ViewGroup kView20{"20", {.back = true, .right = true}, barSide, kBarSide};
+constinit const ViewGroup kView21{"21", {.left = true, .back = true}, televisionSide, kTelevisionSide};

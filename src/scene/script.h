@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+/// One row of a table of views or events: what happens under this name.
+struct Script {
+    std::string_view name;
+    void (*run)();
+};
+
+using Scripts = std::span<const Script>;
+
+/// False when the table does not know the name.
+inline bool runScript(Scripts scripts, std::string_view name) {
+    const auto script = std::ranges::find(scripts, name, &Script::name);
+    if (script == scripts.end()) return false;
+    script->run();
+    return true;
+}
