@@ -2,6 +2,7 @@
 
 #include "ads/components.h"
 #include "core/components.h"
+#include "scene/game_scene.h"
 #include "screens/components.h"
 #include "screens/help/coins.h"
 #include "screens/help/hints.h"
@@ -11,6 +12,7 @@ namespace app {
 void registerComponents() {
     registerCoreComponents();
     registerAdComponents();
+    registerGameComponents();
     registerScreenComponents();
     registerHintScreens();
     registerCoinScreens();

@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "ads/ad_manager.h"
 #include "core/buttons.h"
 #include "core/flags.h"
 #include "core/global_data.h"
@@ -20,6 +21,8 @@ namespace {
 class KQ_4Game : public engine::Component {
     void start() override {
         KQ_Debug::Log("【KQ_4Game 】= Start");
+        KQ_AdManager::HideRectangleAd();
+        KQ_AdManager::ShowBanner();
         placeButtonGroups();
         KQD::EnableTouch();
         KQGD::selectedParts.clear();
