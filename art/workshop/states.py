@@ -21,6 +21,7 @@ RESTORED = (
     "visible_camera",
     "visible_shadow",
 )
+LAST_HIDDEN = "hidden in the last shot"
 RESTORED_OF_LAMPS = ("energy", "color")
 
 
@@ -122,15 +123,32 @@ def _snapshot():
     ]
 
 
+def _quietly_hide(hidden):
+    """Sets every object's flag without the scene-wide bookkeeping that Blender does for each assignment."""
+    bpy.data.objects.foreach_set("hide_render", [thing in hidden for thing in bpy.data.objects])
+
+
+def _hidden():
+    return {thing for thing in bpy.data.objects if thing.hide_render}
+
+
+def _hide_parts_of_hidden_props():
+    """Blender hides single objects. It is told only of those that differ from the shot before."""
+    own = _hidden()
+    hidden = {thing for thing in bpy.data.objects if not own.isdisjoint(lineage(thing))}
+    _quietly_hide(hidden)
+    for thing in bpy.data.objects:
+        if thing.get(LAST_HIDDEN) != (thing in hidden):
+            thing[LAST_HIDDEN] = thing.hide_render = thing in hidden
+
+
 @contextmanager
 def applied(state):
-    """The scene in `state`. Blender hides single objects; here a hidden prop takes its parts with it."""
-    saved, existing = _snapshot(), set(bpy.data.objects)
+    """The scene in `state`, in which a hidden prop takes its parts with it."""
+    saved, existing, hidden = _snapshot(), set(bpy.data.objects), _hidden()
     try:
         _run(state)
-        for thing in bpy.context.scene.objects:
-            if not thing.hide_render and any(ancestor.hide_render for ancestor in lineage(thing)):
-                thing.hide_render = True
+        _hide_parts_of_hidden_props()
         bpy.context.view_layer.update()
         yield
     finally:
@@ -138,3 +156,4 @@ def applied(state):
             if getattr(owner, name) != value:
                 setattr(owner, name, value)
         bpy.data.batch_remove(set(bpy.data.objects) - existing)
+        _quietly_hide(hidden)

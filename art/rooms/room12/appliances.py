@@ -87,11 +87,12 @@ def coffee_maker(root):
     k.tube([(0, 0, 0.03), (0, 0, 0.226)], 0.0025, k.ceramic(COFFEE), parent=_hidden(root, "trickle"))
     jug = k.joint(root, "jug", (0, 0, 0.022))
     belly = [(0, 0.001), (0.066, 0.001), (0.08, 0.03), (0.072, 0.09), (0.052, 0.135), (0.058, 0.17)]
-    k.lathe(belly, k.glass("#e2f1f0", 0.16), curved=True, parent=jug)
+    k.lathe(belly, k.glass("#eef8f7", 0.04), curved=True, parent=jug)
     k.lathe([(0.057, 0.125), (0.0545, 0.135), (0.0555, 0.145)], k.copper(), parent=jug)
     grip = [(0.054, 0, 0.137), (0.105, 0, 0.14), (0.122, 0, 0.1), (0.11, 0, 0.05)]
     k.tube(grip, 0.009, k.paint("#2b2a33"), parent=jug)
-    brew = [(0, 0.004), (0.064, 0.004), (0.077, 0.03), (0.075, 0.06), (0.068, 0.092), (0, 0.092)]
+    # The coffee stands just proud of the glass, whose sheen would turn it grey.
+    brew = [(0.068, 0), (0.078, 0.011), (0.083, 0.03), (0.081, 0.06), (0.074, 0.09), (0, 0.09)]
     k.lathe(brew, k.ceramic(COFFEE), parent=_hidden(root, "coffee", parent=jug))
 
 
@@ -111,7 +112,9 @@ def tap(root):
     k.tube([(0, 0, 0.07), (0.065, 0, 0.07)], 0.015, brass, sides=16, parent=root)
     lever = k.joint(root, "lever", (0.065, 0, 0.07))
     k.sphere(0.022, brass, parent=lever)
-    k.lathe([(0.007, 0), (0.008, 0.04), (0.015, 0.1), (0, 0.125)], k.ceramic(), curved=True, parent=lever)
+    k.lathe(
+        [(0.007, 0), (0.008, 0.04), (0.015, 0.1), (0, 0.125)], k.ceramic(BRICK_RED), curved=True, parent=lever
+    )
     outlet = k.joint(root, "outlet", (0, -0.2, 0.265))
     flow = [(0.0012 * (-1) ** step, 0, -0.05 * step) for step in range(10)]
     k.tube(flow, 0.01, k.glass("#9fd8f0", 0.55), parent=_hidden(root, "water", parent=outlet))

@@ -66,7 +66,7 @@ def stamp_face():
 
 def balloon_drawing():
     """Four balloons whose crossed strings end, from the left, at the pegs of the answer."""
-    hanging = ((75, 140), (185, 85), (315, 85), (425, 140))
+    hanging = ((70, 150), (185, 80), (315, 80), (430, 150))
     strings = (
         (2, "C310 250 60 250 100 400V480"),
         (0, "C70 330 215 290 200 420V480"),
@@ -76,9 +76,9 @@ def balloon_drawing():
     body = block(60, 486, 380, 26, "#c98f52", 8)
     for peg, (value, (place, path)) in enumerate(zip(answer("d141drL"), strings)):
         x, y = hanging[place]
-        route = f"M{x} {y + 40}{path}"
-        body += line(route, 13, PAPER) + line(route, 4.5, INK)
-        body += symbols.fragment(symbols.BALLOON[int(value)], x, y, 118)
+        route = f"M{x} {y + 50}{path}"
+        body += line(route, 15, PAPER) + line(route, 5.5, INK)
+        body += symbols.fragment(symbols.BALLOON[int(value)], x, y, 138)
         body += disc(100 + 100 * peg, 490, 17, "#7a4e2d") + disc(100 + 100 * peg, 490, 8, "#e6c9a0")
     return document(500, 540, body)
 

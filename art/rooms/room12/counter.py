@@ -34,7 +34,7 @@ def _base_units(root):
     locks.teacup_lock(0.38, (0, 0.002, 0), k.part(drawer, "drawer0"))
     for x in (-0.27, 0.27):
         k.knob(0.02, k.copper(), at=(x, 0.004, 0), parent=k.part(drawer, "drawer0"))
-    k.box((0.67, 0.5, 0.27), k.gingham(DEEP_SAGE, CREAM), 0.02, parent=k.part(drawer, "inside0"))
+    k.box((0.67, 0.5, 0.27), k.fabric(BRICK_RED), 0.02, parent=k.part(drawer, "inside0"))
 
     shelves = k.cabinet(
         (0.9, 0.58, TOP - 0.02), sage(), block(), 0, feet=0.07, at=(1.43, -0.3, 0), parent=root
@@ -69,7 +69,7 @@ def _sink(root):
     appliances.stopcock(name="stopcock", at=(0.04, -0.35, 0.36), scale=1.15, parent=sink)
     k.tube([(-0.35, -0.6, 0.66), (0.35, -0.6, 0.66)], 0.006, k.brass(), parent=sink)
     k.drape(0.19, 0.62, k.gingham(BRICK_RED, CREAM, 0.025), 4, 0.02, at=(-0.255, -0.6, 0.67), parent=sink)
-    k.fill((0.1, -0.75, 0.45), (0.04, -0.3, 0.36), watts=0.5, size=0.4, parent=sink)
+    k.fill((0.1, -0.75, 0.45), (0.04, -0.3, 0.36), watts=1.3, size=0.4, parent=sink)
 
 
 def _window(root):
@@ -96,13 +96,13 @@ def _wall(root):
     k.box((WIDTH, 0.02, 0.44), tiles, 0, at=(0, 0, TOP), parent=root)
     k.box((WIDTH - 1.1, 0.03, 0.03), k.ceramic(DEEP_SAGE), 0.008, at=(-0.55, 0, TOP + 0.44), parent=root)
     cabinet = k.cabinet(
-        (0.7, 0.3, 0.72), sage(), sage(), doors=1, feet=0, lining=k.paint(CREAM), knobs=False,
+        (0.7, 0.3, 0.72), sage(), sage(), doors=1, feet=0, lining=k.paint(CREAM), infill=k.planks(DEEP_SAGE, 0.075, 9), knobs=False,
         name="wallCupboard", at=(-0.62, -0.15, 1.56), parent=root,
     )  # fmt: skip
     locks.keyhole(
         metal_of("key120sh"),
         name="wallKeyhole",
-        at=(0.22, 0.004, -0.04),
+        at=(0.23, 0.004, -0.04),
         scale=1.2,
         parent=k.part(cabinet, "leftFace"),
     )

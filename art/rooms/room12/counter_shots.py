@@ -5,7 +5,7 @@ from workshop.studio import face_on, fixed, frame, hide, move, show, turn
 from .counter import WINDOW_SIDE
 from .pads import blank, pad_camera, solved
 from .shell import VIEW
-from .staging import beside, key_in, locked, position, put
+from .staging import beside, key_in, lit, locked, position, put
 from .steam import steam
 
 MILL_FRAMES = 6
@@ -49,7 +49,13 @@ def _cupboard(room):
     view = frame("cupboard", yaw=8, pitch=14, fill=0.88)
     locked(room, "120BoL", view, "cupboard", "picketLock", turn("cupboard.left", z=-2))
     room.shot("120BoLUp", pad_camera("picketLock"), blank("picketLock"))
-    opened = room.shot("120BoLOpen", view, solved("picketLock"), turn("cupboard.left", z=-105))
+    opened = room.shot(
+        "120BoLOpen",
+        view,
+        solved("picketLock"),
+        turn("cupboard.left", z=-105),
+        lit(view, "cupboard.shelf1", 7),
+    )
     opened.lying(
         "_tipUraA", put("tipUraA", "cupboard.shelf1", at=(0.1, -0.19, 0.06), turn=(60, 0, 0), scale=2.3)
     )
@@ -57,10 +63,10 @@ def _cupboard(room):
 
 def _drawer(room):
     drawer = "teaDrawer.drawer0"
-    view = frame("teaDrawer", yaw=-8, pitch=12, fill=0.9)
+    view = beside(drawer, (-0.12, -1.2, 0.2), (0, 0, -0.1))
     locked(room, "120drw", view, drawer, "teacupLock", move(drawer, y=-0.015))
     room.shot("120drwUp", pad_camera("teacupLock"), blank("teacupLock"))
-    above = beside(drawer, (-0.1, -1.25, 0.95), (0, -0.22, 0.08))
+    above = beside(drawer, (-0.1, -1.2, 0.95), (0, -0.27, 0.02))
     opened = room.shot("120drwOpen", above, solved("teacupLock"), move(drawer, y=-0.42))
     opened.lying("_lamp2", put("lamp2", "teaDrawer.inside0", at=(0, -0.03, 0.27), turn=20, scale=2))
 
@@ -70,14 +76,20 @@ def _lily_box(room):
     locked(room, "120box", view, "lilyBox", "lilyLock", turn("lilyBox.lid", x=-3))
     room.shot("120boxUp", pad_camera("lilyLock"), blank("lilyLock"))
     above = beside("lilyBox", (0.06, -0.68, 0.86), (0, 0, 0.27))
-    opened = room.shot("120boxOpen", above, solved("lilyLock"), turn("lilyBox.lid", x=-100))
-    opened.lying("_code", put("code", "lilyBox.inside", at=(-0.01, 0, 0.05), turn=(25, 0, 0), scale=1.5))
+    opened = room.shot(
+        "120boxOpen",
+        above,
+        solved("lilyLock"),
+        turn("lilyBox.lid", x=-100),
+        lit(above, "lilyBox.inside", 2.5),
+    )
+    opened.lying("_code", put("code", "lilyBox.inside", at=(-0.01, 0, 0.075), turn=(25, 0, 0), scale=1.5))
 
 
 def _wall_cupboard(room):
     door = "wallCupboard.left"
     shut = room.shot(
-        "120shelf", frame("wallCupboard", yaw=-14, pitch=6, fill=0.84), spots={"120shelfUpSet": "wallKeyhole"}
+        "120shelf", frame("wallCupboard", yaw=-24, pitch=6, fill=0.84), spots={"120shelfUpSet": "wallKeyhole"}
     )
     shut.patch("120shelfDont", turn(door, z=-2))
     shut.overlay("120shelfSet", show(key_in("key120sh", "wallKeyhole")))
@@ -105,8 +117,8 @@ def _water(room):
 
 
 def _coffee(room):
-    shut = room.shot("120cofMill", beside("mill", (0.14, -0.86, 0.56), (-0.02, 0, 0.21)))
-    lid_up = turn("mill.lid", y=-100)
+    shut = room.shot("120cofMill", beside("mill", (0.04, -0.9, 0.56), (0.0, 0, 0.23)))
+    lid_up = turn("mill.lid", y=-100), turn("mill.crank", z=180)
     shut.patch("120cofMillOpen", lid_up)
     shut.patch("120cofMillIn", lid_up, show("mill.beans"))
     shut.patch("120cofMillDrwOpen", move("mill.drawer", y=-0.125), show("mill.powder"))

@@ -3,7 +3,7 @@
 import re
 
 import symbols
-from symbols.drawing import INK, block, disc, numeral
+from symbols.drawing import INK, block, disc, line
 from workshop.studio import answer, document
 
 ROMAN = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX")
@@ -11,6 +11,11 @@ ROMAN_CELL, PICKET_CELL = (106, 150), (138, 150)
 PICKET_FONT_SIZE = 65
 KNOB_SIZE, PENCIL_DIAL_SIZE = 150, 192
 
+_LETTERS = {
+    "I": (16, "M0 -31V31"),
+    "V": (38, "M-13 -31L-1 31M13 -31L1 31"),
+    "X": (42, "M-15 -31L15 31M15 -31L-15 31"),
+}
 _DRUM = (
     '<linearGradient id="drum" x2="0" y2="1"><stop stop-color="#a89c84"/><stop offset=".2" stop-color="#f6efdc"/>'
     '<stop offset=".55" stop-color="#fffcf2"/><stop offset=".85" stop-color="#ece2ca"/>'
@@ -41,12 +46,15 @@ def _drum(cell):
 
 
 def roman_wheel(value):
-    text = ROMAN[value]
-    narrowing = min(1, 2.3 / (len(text) + 0.7 * sum(letter != "I" for letter in text)))
-    return (
-        _drum(ROMAN_CELL)
-        + f'<g transform="scale({narrowing} 1)">{numeral(text, 0, 0, 62, INK, "Noto Serif")}</g>'
-    )
+    """Drawn in strokes between two bars, as on a clock face, so that VIII fits its wheel."""
+    letters = [_LETTERS[letter] for letter in ROMAN[value]]
+    whole = sum(width for width, _ in letters)
+    strokes, left = "", -whole / 2
+    for width, path in letters:
+        strokes += placed(line(path, 8, INK), left + width / 2, 0)
+        left += width
+    bars = "".join(block(-whole / 2 - 3, y, whole + 6, 6, INK) for y in (-35, 29))
+    return _drum(ROMAN_CELL) + strokes + bars
 
 
 def picket_wheel(value):

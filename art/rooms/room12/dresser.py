@@ -51,7 +51,7 @@ def _sideboard(root):
     locks.keyhole(metal_of("key121dr"), name="drawerKeyhole", at=(0, 0.006, 0), scale=1.15, parent=front)
     for x in (-0.22, 0.22):
         k.knob(0.02, k.copper(), at=(x, 0.006, 0), parent=front)
-    k.box((0.63, 0.42, 0.09), k.gingham(BRICK_RED, CREAM), 0.015, parent=k.part(drawer, "inside0"))
+    k.box((0.63, 0.42, 0.09), k.stripes("#e9d9b4", CREAM, 0.03), 0.015, parent=k.part(drawer, "inside0"))
     k.box((2.04, 0.57, 0.05), block(), 0.01, at=(0.89, -0.305, TOP - 0.05), parent=root)
 
 
@@ -76,9 +76,9 @@ def _bean_box(root):
 def _balloon(cabinet):
     shelf = k.part(cabinet, "shelf0")
     card = k.box(
-        (0.56, 0.004, 0.62), k.paper(clues.PAPER), 0, name="card", at=(-0.18, 0.175, 0.1), parent=shelf
+        (0.6, 0.004, 0.65), k.paper(clues.PAPER), 0, name="card", at=(-0.165, 0.175, 0.1), parent=shelf
     )
-    hide(named("strings", decal(clues.balloon_drawing(), 0.53, (0, -0.002, 0.31), parent=card)))()
+    hide(named("strings", decal(clues.balloon_drawing(), 0.59, (0, -0.002, 0.325), parent=card)))()
     balloon = k.group("balloon", at=(-0.17, 0, 0.04), parent=shelf)
     skin = [
         (0.018, 0),
@@ -119,14 +119,14 @@ def scrap(root):
 
 def _wall_cabinet(root):
     cabinet = k.cabinet((1.0, 0.4, 0.84), sage(), sage(), shelves=0, feet=0, lining=k.stripes("#dfe6cf", CREAM, 0.03),
-                        name="hutch", at=(1.2, -0.2, 1.62), parent=root)  # fmt: skip
+                        infill=k.planks("#f0e2c0", 0.07, 9), name="hutch", at=(1.2, -0.2, 1.62), parent=root)  # fmt: skip
     k.box((1.0, 0.42, 0.2), sage(), at=(0, -0.01, -0.2), parent=cabinet)
     locks.pencil_lock(0.58, (0, -0.22, -0.1), cabinet)
     _balloon(cabinet)
     box = k.lidded_box((0.28, 0.18, 0.18), k.paint("#3b3f7a"), lid=0.22, name="lensBox", at=(0.315, -0.06, 0),
                        parent=k.part(cabinet, "shelf0"))  # fmt: skip
     locks.magnifier_recess(name="recess", at=(0, 0, 0.004), parent=k.part(box, "front"))
-    hide(k.fill((0.1, -0.9, 0.6), (0, 0.2, 0.3), watts=1.6, size=0.7, name="cabinetLight", parent=cabinet))()
+    hide(k.fill((0.1, -0.9, 0.6), (0, 0.2, 0.3), watts=2.6, size=0.7, name="cabinetLight", parent=cabinet))()
 
 
 def _walls(root):
@@ -151,6 +151,7 @@ def build():
     for furnish in (_door, _sideboard, _bean_box, _wall_cabinet, _walls):
         furnish(root)
     appliances.kettle_base(name="heater", at=(1.36, -0.3, TOP), parent=root)
+    k.fill((1.2, -0.5, 1.4), (1.3, -0.15, TOP), watts=1.1, size=0.5, colour="#ffe0b0", parent=root)
     wares.utensil_crock(at=(0.8, -0.16, TOP), parent=root)
     k.rug((1.5, 1.5), ("#b9704f", "#e8d8b4", "#93a880"), oval=True, at=(0.1, -1.95, 0), parent=root)
     k.stool(0.42, k.paint(DEEP_SAGE), block(), at=(-0.62, -2.75, 0), parent=root)

@@ -9,7 +9,7 @@ from workshop.studio import face_on, fixed, frame, hide, move, paint, show, turn
 from .dresser import scrap
 from .pads import pad_camera, solved
 from .shell import VIEW
-from .staging import UPRIGHT, beside, key_in, locked, position, put
+from .staging import UPRIGHT, beside, key_in, lit, locked, position, put
 from .steam import steam
 
 KETTLE_SCALE = 1.5
@@ -38,7 +38,7 @@ def _main_view(room, cold, hot):
 def _heater(room, cold, hot):
     # The note is held to the steam at (130, 600).
     view = beside("heater", (0.02, -1.02, 0.42), (0.02, 0, 0.19))
-    bare = room.shot("121heater0", view, spots={"base": "heater.lamp"})
+    bare = room.shot("121heater0", view, spots={"base": "heater"})
     bare.patch("121heater", show(cold))
     plugged = bare.variant("121heaterCode", show("heater.cord"))
     plugged.patch("121heaterSet", show(cold))
@@ -69,7 +69,7 @@ def _door(room):
 
 def _drawer(room):
     drawer = "keyDrawer.drawer0"
-    view = frame(drawer, yaw=14, pitch=16, fill=0.88)
+    view = frame(drawer, yaw=24, pitch=16, fill=0.88)
     shut = locked(room, "121drw", view, drawer, "drawerKeyhole", move(drawer, y=-0.014))
     room.shot("121drwUp", frame("drawerKeyhole", yaw=8, pitch=8, fill=0.42))
     key = key_in("key121dr", "drawerKeyhole")
@@ -86,18 +86,19 @@ def _bean_box(room):
     shut = locked(room, "121box", view, "beanBox", "beanBox.lock", turn("beanBox.lid", x=-3))
     lock = room.shot("121boxUp", face_on(position("beanBox.lock") + Vector((0, 0, 0.02)), 0.36))
     tip = show(put("tipA", "beanBox.dial", at=(0, -0.001, 0), turn=UPRIGHT, scale=1.65))
-    turned, unhooked = turn("beanBox.dial", y=90), move("beanBox.hasp", y=0.003, z=-0.04)
+    turned, unhooked = turn("beanBox.dial", y=90), move("beanBox.hasp", y=0.0075, z=-0.04)
     lock.patch("121boxUp1", tip)
     lock.patch("121boxUp2", tip, turned)
     lock.patch("121boxUp3", tip, turned, unhooked)
     lid_up = [unhooked, turn("beanBox.lid", x=-98)]
     shut.variant("121boxOpen2", lid_up)
     above = beside("beanBox", (0, -0.46, 0.92), (0, 0.02, 0.2))
-    opened = room.shot("121boxOpen", above, lid_up, spots={"121boxMark": "beanBox.stamp"})
+    light = lit(above, "beanBox.stamp", 3)
+    opened = room.shot("121boxOpen", above, lid_up, light, spots={"121boxMark": "beanBox.stamp"})
     opened.lying(
         "_cofBean", put("cofBean", "beanBox.inside", at=(0.17, 0, 0.09), turn=(-90, 0, 90), scale=(2, 1.4, 2))
     )
-    room.shot("121boxMark", face_on(position("beanBox.stamp"), 0.36, "+z", lens=60), lid_up)
+    room.shot("121boxMark", face_on(position("beanBox.stamp"), 0.36, "+z", lens=60), lid_up, light)
 
 
 def _cabinet(room):
@@ -105,7 +106,7 @@ def _cabinet(room):
     locked(room, "121shelf", view, ["hutch.left", "hutch.right"], "pencilLock", turn("hutch.left", z=-3))
     doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92)]
     with room.given(doors, solved("pencilLock"), show("cabinetLight")):
-        inside = beside("hutch", (-0.08, -1.85, 0.62), (0, -0.2, 0.4), lens=55)
+        inside = beside("hutch", (-0.04, -2.6, 0.72), (0, -0.2, 0.41), lens=88)
         room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
         popped = [hide("balloon"), show("strings", "scraps")]
         cleared = room.shot("121shelfOpen1", inside, popped, spots={"121shBox": "lensBox", "drawing": "card"})
@@ -132,14 +133,14 @@ def _balloon(room, popped):
 
 
 def _lens_box(room):
-    view = beside("lensBox", (-0.04, -0.66, 0.3), (0, 0, 0.11))
+    view = beside("lensBox", (-0.14, -0.6, 0.3), (0.01, 0, 0.11))
     shut = locked(room, "121shBox", view, "lensBox", "recess", turn("lensBox.lid", x=-3))
     room.shot("121shBoxUp", face_on(position("recess"), 0.3))
     lens = put("lupe", "recess", at=(-0.005, 0, 0), turn=(90, 180, 0))
     shut.patch("121shBoxSet1", show(lens))
     shut.patch("121shBoxSet2", show(lens), move(lens, y=0.003), turn("lensBox.lid", x=-9))
     opened = room.shot(
-        "121shBoxOpen", beside("lensBox", (-0.03, -0.42, 0.58), (0, 0, 0.15)), turn("lensBox.lid", x=-100)
+        "121shBoxOpen", beside("lensBox", (-0.06, -0.42, 0.6), (0, 0, 0.165)), turn("lensBox.lid", x=-100)
     )
     opened.lying(
         "_suitUra2", put("suitUra2", "lensBox.inside", at=(0, 0.01, 0.03), turn=(28, 0, 0), scale=1.7)

@@ -21,6 +21,12 @@ def beside(name, eye, at, lens=50):
     return camera(position(name) + Vector(eye), position(name) + Vector(at), lens)
 
 
+def lit(view, target, watts):
+    """A state that lights the inside of something open, from beside the camera."""
+    centre = position(target)
+    return lambda: k.fill(centre.lerp(view.eye, 0.8) + Vector((-0.15, 0, 0.05)), centre, watts, size=0.5)
+
+
 def put(kind, on, **placing):
     """An item on the part named `on`, hidden until a state shows it."""
     thing = item(kind, parent=find(on)[0], **placing)
@@ -31,7 +37,7 @@ def put(kind, on, **placing):
 def key_in(kind, keyhole):
     """A hidden key in a keyhole; turning it about y works the lock."""
     barrel = k.group(at=(0, 0, 0.004), parent=find(keyhole)[0])
-    item(kind, at=(-0.006, -0.02, 0), turn=(90, 0, 90), scale=1.4, parent=barrel)
+    item(kind, at=(-0.008, -0.05, 0), turn=(90, 0, 90), scale=1.9, parent=barrel)
     hide(barrel)()
     return barrel
 
