@@ -14,6 +14,7 @@
 #include "platform/main_thread.h"
 #include "platform/prefs.h"
 #include "platform/screen.h"
+#include "screens/start/loading.h"
 
 namespace app {
 namespace {
@@ -23,6 +24,7 @@ void requestScene(const std::string& name) {
     if (std::ranges::count(names, name) == 0) {
         throw platform::Error(fmt::format("--scene: \"{}\" is none of {}", name, fmt::join(names, ", ")));
     }
+    KQ_0Load::sceneAfterLoading = name;
 }
 
 }  // namespace

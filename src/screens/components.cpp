@@ -4,13 +4,14 @@
 #include "core/content.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
+#include "screens/controllers.h"
 
 namespace {
 
 class Localized : public engine::Component {
     void configure(engine::Fields& fields) override { key_ = fields.text("key"); }
 
-    void start() override {
+    void wake() override {
         if (!key_.empty()) object().setText(KQ_DB::localizeTextFrKey(key_));
     }
 
@@ -29,4 +30,22 @@ void registerScreenComponents() {
     using engine::registerComponent;
     registerComponent<Localized>("Localized");
     registerComponent<ClickReaction>("ClickReaction");
+
+    screens::registerLoading();
+    screens::registerMovies();
+    screens::registerTitle();
+    screens::registerHowTo();
+    screens::registerQuestion();
+    screens::registerHalfTime();
+    screens::registerSettings();
+    screens::registerLanguages();
+    screens::registerReportForm();
+    screens::registerHelpPages();
+    screens::registerStageClear();
+    screens::registerEnding();
+    screens::registerReview();
+    screens::registerClosing();
+    screens::registerDebugScreen();
+    screens::registerPromotion();
+    screens::registerVideoOffers();
 }

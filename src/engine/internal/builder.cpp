@@ -45,12 +45,13 @@ Object Builder::add(const Json& description) {
 }
 
 Object Builder::addObject(const Json& description, Object parent, const std::string& parentPlace, int depth) {
-    const std::string place = parentPlace + labelOf(description);
+    Json members = Library::instance().withFragments(description, parentPlace + labelOf(description));
+    const std::string place = parentPlace + labelOf(members);
     if (depth > deepestObject) failAt(place, "a fragment contains itself");
     const Object object = objects_.emplace_back(Object::create(""));
     object.setParent(parent);
 
-    Fields::Source own{*this, object, "", place, Library::instance().withFragments(description, place)};
+    Fields::Source own{*this, object, "", place, std::move(members)};
     Fields fields(own);
     shape(object, fields);
     for (const auto& member : own.settings.items()) {

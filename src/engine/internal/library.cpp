@@ -114,7 +114,8 @@ Library& Library::instance() {
     return library;
 }
 
-Library Library::read(const std::string& contentFolder) {
+Library Library::read(std::string contentFolder) {
+    if (contentFolder.ends_with('/')) contentFolder.pop_back();
     Library library;
     for (Definition& scene : readFolder(contentFolder + "/scenes")) {
         if (!scene.body.is_array()) failAt(scene.file, "expected a list of objects, [...]");

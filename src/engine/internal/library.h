@@ -25,7 +25,7 @@ struct Library {
     Shelf colors;
 
     static Library& instance();
-    static Library read(const std::string& contentFolder);
+    static Library read(std::string contentFolder);
 
     /// The object with the fragments that it uses laid under it. Its children are left as they are.
     Json withFragments(const Json& object, const std::string& place) const;

@@ -1,0 +1,180 @@
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "screens/controllers.h"
+#include "screens/toolkit.h"
+
+namespace screens {
+namespace {
+
+using namespace engine;
+
+/// A screenshot, where the hand taps on it, and the screenshots that show what each tap does.
+struct Page {
+    const char* picture;
+    Vec2 firstTap;
+    std::optional<Vec2> secondTap;
+    const char* afterFirst;
+    const char* afterSecond;
+    const char* text;
+};
+
+constexpr Page pages[] = {
+    {"howto00", {70, -212}, {}, "howto01", nullptr, "気になるところをタップで調べます。"},
+    {"howto10", {-84, 139}, {}, "howto11", nullptr, "タップでアイテムを選択できます。"},
+    {"howto20", {-84, 139}, Vec2{-84, 139}, "howto11", "howto01", "タップ2回でアイテムを拡大できます。"},
+    {"howto30",
+     {-84, 139},
+     Vec2{-6, -64},
+     "howto31",
+     "howto32",
+     "アイテム選択中に部屋の場所を調べるとそのアイテムが使用されます。"},
+    {"howto40",
+     {-11, 139},
+     Vec2{-6, -64},
+     "howto41",
+     "howto42",
+     "アイテム拡大中に他のアイテムを選択して拡大中のアイテムをタップすると2つのアイテムを合体させることもでき"
+     "ます。"},
+    {"howto50",
+     {166, 112},
+     {},
+     nullptr,
+     nullptr,
+     "右上のヒントボタンを押すとヒントや答えを見ることができます。"},
+};
+
+constexpr float handTilt = 10;
+constexpr float pressedScale = 0.9F;
+
+Tween show(Object object) {
+    return fadeTo(object, 1, 0);
+}
+
+Tween hide(Object object) {
+    return fadeTo(object, 0, 0);
+}
+
+class KQ_2HowToAndTrack : public Component {
+    void configure(Fields& fields) override {
+        textExplain = fields.object("textExplain");
+        ImageContents = fields.object("ImageContents");
+        ImageNext = fields.object("ImageNext");
+        ImageNext2 = fields.object("ImageNext2");
+        ImageHand = fields.object("ImageHand");
+        ImageCircle = fields.object("ImageCircle");
+        pageDots = fields.object("pageDots");
+        startWaitTime = fields.number("startWaitTime", startWaitTime);
+        handMoveTime = fields.number("handMoveTime", handMoveTime);
+        handWaitTime = fields.number("handWaitTime", handWaitTime);
+        pushTime = fields.number("pushTime", pushTime);
+        WaitAfterPush1Time = fields.number("WaitAfterPush1Time", WaitAfterPush1Time);
+        keepTime = fields.number("keepTime", keepTime);
+    }
+
+    void start() override {
+        KQD::SetBackgroundImages();
+        KQD::SetText("Title", KQ_DB::localizeText("遊び方"));
+        KQD::SetText("textNext", KQ_DB::localizeText("次へ"));
+        KQD::SetupButton("btnNext", [this] { OnClickNext(); });
+        KQD::SetupButton("BtnSkip", OnClickSkip);
+        changeView();
+    }
+
+    void OnClickNext() {
+        KQ_Debug::Log("ボタンが押されました！");
+        if (explainNum + 1 == std::ssize(pages)) return fadeToScene("4_Game");
+        ++explainNum;
+        changeView();
+    }
+
+    static void OnClickSkip() {
+        KQ_Debug::Log("Skipボタンが押されました！");
+        fadeToScene("4_Game");
+    }
+
+    void changeView() {
+        KQ_Debug::Log(fmt::format(" explainNum = {}", explainNum));
+        const Page& page = pages[explainNum];
+        KQD::SetImageSync(ImageContents, page.picture);
+        textExplain.setText(KQ_DB::localizeText(page.text));
+        pageDots.childAt(explainNum).setOpacity(1);
+
+        // Only this loop stops: an event of the game may still have rewards on their way.
+        loop.stop();
+        const double firstPressEnds = firstPressBegins() + 2 * pushTime;
+        const double secondPressTurns = firstPressEnds + WaitAfterPush1Time + pushTime;
+        loop =
+            together({Hand(page), Circle(page), ImageNextRepeat(ImageNext, page.afterFirst, firstPressEnds),
+                      ImageNextRepeat(ImageNext2, page.afterSecond, secondPressTurns)})
+                .repeat(Tween::forever)
+                .play();
+    }
+
+    double firstPressBegins() const { return startWaitTime + handMoveTime + handWaitTime; }
+
+    Tween Hand(const Page& page) const {
+        const Tween press =
+            sequence({scaleTo(ImageHand, pressedScale, pushTime), scaleTo(ImageHand, 1, pushTime)});
+        const Tween arrive =
+            together({moveTo(ImageHand, page.firstTap, handMoveTime),
+                      rotateTo(ImageHand, handTilt, handMoveTime), scaleTo(ImageHand, 1, handMoveTime)});
+        const Tween again = page.secondTap
+                                ? sequence({moveTo(ImageHand, *page.secondTap, WaitAfterPush1Time), press})
+                                : pause(0);
+        return sequence({hide(ImageHand), pause(startWaitTime), show(ImageHand), arrive, pause(handWaitTime),
+                         press, again, hide(ImageHand), pause(keepTime)});
+    }
+
+    Tween Circle(const Page& page) const {
+        const auto flash = [this](Vec2 point, double wait) {
+            return sequence({hide(ImageCircle), moveTo(ImageCircle, point, 0), pause(wait),
+                             fadeTo(ImageCircle, 1, pushTime), pause(pushTime), hide(ImageCircle)});
+        };
+        return sequence({flash(page.firstTap, firstPressBegins()),
+                         page.secondTap ? flash(*page.secondTap, WaitAfterPush1Time) : pause(0)});
+    }
+
+    /// Shows the picture from that moment until the loop starts over.
+    static Tween ImageNextRepeat(Object image, const char* picture, double moment) {
+        if (!picture) return hide(image);
+        KQD::SetImageSync(image, picture);
+        return sequence({hide(image), pause(moment), show(image)});
+    }
+
+    Object textExplain, ImageContents, ImageNext, ImageNext2, ImageHand, ImageCircle, pageDots;
+    float startWaitTime = 0.5F;
+    float handMoveTime = 0.3F;
+    float handWaitTime = 0.1F;
+    float pushTime = 0.1F;  ///< Half a press.
+    float WaitAfterPush1Time = 0.5F;
+    float keepTime = 1;
+    int explainNum = 0;
+    TweenHandle loop;
+};
+
+/// Explains tracking, ahead of the permission dialog of a platform that has one.
+class KQ_3Track : public Component {
+    void start() override {
+        KQD::SetBackgroundImages();
+        setupDelayedButton("btnOk", [] {
+            KQD::ATTDialogRequester();
+            fadeToScene("2_HowToAndTrack");
+        });
+        KQD::SetText("TextTitle", KQ_DB::localizeTextFrKey("tracking_request"));
+        KQD::SetText("textExplain", KQ_DB::localizeTextFrKey("tracking_benefit"));
+        KQD::SetText("textExplain_1", KQ_DB::localizeTextFrKey("privacy_assurance"));
+        KQD::SetText("textExplain_2", KQ_DB::localizeTextFrKey("ad_revenue"));
+        KQD::SetText("textExplain_3", KQ_DB::localizeTextFrKey("continued_free_play"));
+    }
+};
+
+}  // namespace
+
+void registerHowTo() {
+    registerComponent<KQ_2HowToAndTrack>("KQ_2HowToAndTrack");
+    registerComponent<KQ_3Track>("KQ_3Track");
+}
+
+}  // namespace screens

@@ -1,0 +1,107 @@
+#include "screens/start/loading.h"
+
+#include <fmt/core.h>
+
+#include "core/configuration.h"
+#include "core/content_tables.h"
+#include "platform/config.h"
+#include "platform/console.h"
+#include "platform/device.h"
+#include "platform/text.h"
+#include "screens/controllers.h"
+#include "screens/report/mail.h"
+#include "screens/toolkit.h"
+
+namespace screens {
+namespace {
+
+/// Of both volumes, and of the seconds that a turn takes.
+constexpr float defaultSetting = 0.5F;
+
+void SetLocalize() {
+    if (KQD::itKey("languageSelected") != 1) {
+        const std::string system = platform::device::language();
+        KQD::setStr("loc", std::ranges::count(kLanguages, system) > 0 ? system : "en");
+    }
+    platform::setTextLanguage(KQD::strKey("loc"));
+    KQ_Debug::Log(" 言語設定 = " + KQD::strKey("loc"));
+}
+
+void InitializeSound() {
+    KQ_Sound::setBGMVolume(0);
+    for (const std::string setting : {"SeVol", "BgmVol", "RoomMoveTime"}) {
+        if (KQD::itKey(setting + "Set") == 0) KQD::setFloat(setting, defaultSetting);
+    }
+    KQGD::RoomMoveTime = KQD::floatKey("RoomMoveTime");
+}
+
+void GetCanvasSize() {
+    if (const engine::Object canvas = KQD::Obj("Canvas")) {
+        KQGD::width = canvas.size().x;
+        KQGD::height = canvas.size().y;
+    }
+}
+
+std::string nextScene() {
+    if (!KQ_0Load::sceneAfterLoading.empty()) return std::exchange(KQ_0Load::sceneAfterLoading, "");
+    return KQD::itKey("OpenMovieStartOnce") == 0 ? "0_VideoOpening" : "1_Title";
+}
+
+/// "Loading" with a growing row of dots.
+class KQ_0LoadingAnimation : public engine::Component {
+    void configure(engine::Fields& fields) override { interval = fields.number("interval", interval); }
+
+    void update(double seconds) override {
+        constexpr std::size_t mostDots = 3;
+        timer += seconds;
+        if (timer < interval) return;
+        timer -= interval;
+        object().setText("Loading" + std::string(dotCount, '.'));
+        dotCount = (dotCount + 1) % (mostDots + 1);
+    }
+
+    float interval = 0.5F;
+    double timer = 0;
+    std::size_t dotCount = 0;
+};
+
+}  // namespace
+
+void registerLoading() {
+    engine::registerComponent<KQ_0Load>("KQ_0Load");
+    engine::registerComponent<KQ_0LoadingAnimation>("KQ_0LoadingAnimation");
+}
+
+}  // namespace screens
+
+void KQ_0Load::configure(engine::Fields& fields) {
+    isProductionMode = fields.flag("isProductionMode", isProductionMode);
+    isAdFixed = fields.flag("isAdFixed", isAdFixed);
+    isImagePrepared = fields.flag("isImagePrepared", isImagePrepared);
+    isSimpleLog = fields.flag("isSimpleLog", isSimpleLog);
+}
+
+void KQ_0Load::wake() {
+    KQ_Debug::isSimpleLog = isSimpleLog;
+    platform::console::log(fmt::format("isSimpleLog = {}", isSimpleLog));
+}
+
+void KQ_0Load::start() {
+    KQD::SetupAdPlatform();
+    KQGD::restTime = fmt::format("{}", platform::config::number("KQGD.restTime").value_or(0));
+    screens::setupDelayedButton("ButtonReport", [] { KQD::OpenMail(KQD::problemReport); });
+    SetStartupInitialFlags();
+    screens::SetLocalize();
+    screens::InitializeSound();
+    screens::GetCanvasSize();
+
+    const std::string next = screens::nextScene();
+    KQ_Debug::Log("Move to Scene: " + next);
+    run(screens::fadeWhenFree(next));
+}
+
+void KQ_0Load::SetStartupInitialFlags() const {
+    KQD::setIt("DebugMode", isProductionMode ? 0 : 1);
+    KQD::setIt("AdFixed", isAdFixed ? 1 : 0);
+    KQD::setIt("ImagePrepared", isImagePrepared ? 1 : 0);
+}
