@@ -1,0 +1,85 @@
+"""The box with a scale for a lid. Under a full mug its drawer slides out, and shows three little plates."""
+
+import re
+
+import kit as k
+import symbols
+from cottage import scalloped_plate
+from items.props import item
+from symbols.drawing import disc, line, spun
+from workshop.studio import answer, camera, decal, document, hide, move, show, turn
+
+from .textiles import CREAM
+
+WIDTH, DEPTH, HEIGHT = 0.37, 0.24, 0.19
+DRAWER_HEIGHT, DRAWER_TRAVEL = 0.06, 0.17
+PAN_X = -0.06
+EIGHTH = 45  # Degrees.
+
+
+def _plates(inside):
+    """Each shows the symbol at which one knob of the study's drawer must point."""
+    places = [int(angle) // EIGHTH for angle in re.findall(r"\d+", answer("d160drw"))]
+    for x, place in zip(k.spread(len(places), 0.315), places):
+        face = scalloped_plate(50, 50, 100, 37) + symbols.fragment(symbols.PLATE[place], 50, 50, 54)
+        k.cylinder(0.04, 0.006, k.ceramic(), top=0.045, at=(x, -0.035, 0), parent=inside)
+        decal(document(100, 100, face), 0.102, (x, -0.035, 0.006), "+z", parent=inside, pixels=512, roughness=0.4)
+
+
+def _gauge(root):
+    """A needle that rests at an empty mug and must swing to a steaming one."""
+    ticks = "".join(f'<g transform="rotate({a} 150 78)">{line("M150 18V28", 3, "#4a3426")}</g>' for a in range(-60, 61, 20))
+    face = f'<rect width="300" height="96" rx="14" fill="{CREAM}"/>' + ticks
+    empty = line("M28 42V80Q28 86 34 86H58Q64 86 64 80V42M64 52Q80 52 78 64Q76 74 64 74", 4, "#8a8078")
+    face += empty + symbols.fragment("mug", 252, 48, 84)
+    middle = (0, -DEPTH / 2, 0.131)
+    k.extrude(k.rectangle(0.312, 0.106, corner=0.018), 0.003, k.brass(), at=middle, bevel=0.001, parent=root)
+    decal(document(300, 96, face), 0.3, (0, middle[1] - 0.003, middle[2]), parent=root)
+    needle = k.group("needle", (0, middle[1] - 0.005, 0.101), (0, -60, 0), parent=root)
+    k.extrude([(-0.004, 0), (0.004, 0), (0, 0.056)], 0.001, k.paint("#b3261e"), bevel=0, parent=needle)
+    k.sphere(0.007, k.brass(), parent=needle)
+    return needle
+
+
+def _pan(root):
+    k.cylinder(0.02, 0.02, k.brass(), at=(PAN_X, 0, HEIGHT), parent=root)
+    pan = k.group("pan", (PAN_X, 0, HEIGHT + 0.018), parent=root)
+    k.cylinder(0.085, 0.012, k.brass(), top=0.095, sides=48, parent=pan)
+    coaster = disc(50, 50, 49, CREAM) + spun(24, disc(50, 6, 1.4, "#b98a35")) + symbols.fragment("mug", 50, 48, 64)
+    decal(document(100, 100, coaster), 0.17, (0, 0, 0.012), "+z", parent=pan, pixels=512)
+    jug = document(100, 100, disc(50, 50, 49, CREAM) + symbols.fragment("milkJug", 50, 50, 70, "#3f7fc0"))
+    decal(jug, 0.105, (0.112, -0.02, HEIGHT), "+z", parent=root, pixels=512)
+    return pan
+
+
+def build(room, parent, at):
+    """Returns the box, the mug that stands on it, and the state in which it is open."""
+    root, cherry = k.group("coffeeBox", at, parent=parent), k.wood("#8f4f2e")
+    k.carcass((WIDTH, DEPTH, DRAWER_HEIGHT + 0.016), cherry, 0.008, parent=root)
+    k.box((WIDTH, DEPTH, HEIGHT - DRAWER_HEIGHT - 0.014), cherry, at=(0, 0, DRAWER_HEIGHT + 0.014), parent=root)
+    drawer = k.group("coffeeDrawer", (0, -0.004, 0.009), parent=root)
+    k.tray((WIDTH - 0.02, DEPTH, DRAWER_HEIGHT - 0.003), k.wood("#b9794a"), 0.008, parent=drawer)
+    k.box((WIDTH - 0.036, DEPTH - 0.016, 0.04), k.fabric("#e0c48e"), parent=drawer)
+    k.knob(0.01, at=(0, -DEPTH / 2, 0.028), parent=drawer)
+    inside = k.group("coffeePlates", (0, -0.01, 0.04), parent=drawer)
+    _plates(inside)
+    needle, pan = _gauge(root), _pan(root)
+    mug = item("mugCoffee", at=(0, 0, 0.013), scale=1.25, parent=pan)
+    token = item("suitUra1", at=(0, -0.035, 0.008), turn=12, scale=1.5, parent=inside)
+    hide(mug)()
+    weighed = [move(pan, z=-0.012), turn(needle, y=120)]
+    opened = [weighed, move(drawer, y=-DRAWER_TRAVEL)]
+
+    x, y, z = at
+    view = camera((x, y - 0.85, z + 0.72), (x, y - 0.08, z + 0.15), 64)
+    shut = room.shot("140box", view, spots={"140boxOn": pan})
+    shut.patch("140boxDont", move(drawer, y=-0.006))
+    shut.patch("140boxOn", show(mug), weighed)
+    spots = {"140boxMark": inside, "140boxOpenOperate": mug}
+    shot = shut.variant("140boxOpen", show(mug), opened, spots=spots)
+    hide(token)()
+    # The token's spot covers the plates', so that it is taken before they can be studied.
+    shot.overlay("_suitUra1", show(token), spots={"_suitUra1": inside})
+    view = camera((x, y - 0.52, z + 0.68), (x, y - 0.21, z + 0.05), 66)
+    room.shot("140boxMark", view, show(mug), opened)
+    return root, mug, opened
