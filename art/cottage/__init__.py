@@ -2,4 +2,4 @@
 
 from .locks import Pad, enter_key, middle_of
 from .ornaments import CHINA_BLUE, framed, garland, scalloped_plate, sconce
-from .prints import carpet, printed_cushion, printed_throw, wallpaper
+from .prints import carpet, leather, printed_cushion, printed_throw, wallpaper

@@ -24,6 +24,7 @@ class Pad:
     def __init__(self, name, width, at, parent):
         self.root = k.group(name, at, parent=parent)
         self.width, self.unit = width, width / SIDE
+        self.plate = None  # The first thing cut, which the rest lies on.
 
     def at(self, x, y, out=0):
         """A picture point, `out` units in front of the surface, in the space of `root`."""
@@ -36,12 +37,18 @@ class Pad:
         """A raised plate of any outline."""
         loops = [self.outline(hole) for hole in holes]
         bevel = 3 * self.unit
-        return k.extrude(self.outline(points), depth * self.unit, material, loops, bevel, parent=parent or self.root)
+        made = k.extrude(
+            self.outline(points), depth * self.unit, material, loops, bevel, parent=parent or self.root
+        )
+        self.plate = self.plate or made
+        return made
 
     def slab(self, rectangle, material, depth, corner=20, parent=None):
         left, bottom, right, top = rectangle
         centre = ((left + right) / 2, (bottom + top) / 2)
-        return self.cut(k.rectangle(right - left, top - bottom, centre, corner), material, depth, parent=parent)
+        return self.cut(
+            k.rectangle(right - left, top - bottom, centre, corner), material, depth, parent=parent
+        )
 
     def rivets(self, rectangle, out):
         left, bottom, right, top = rectangle

@@ -1,4 +1,4 @@
-"""Paper and cloth that carry a drawing."""
+"""Leather, and paper and cloth that carry a drawing."""
 
 import math
 
@@ -18,6 +18,13 @@ def _printed_cloth(g, svg, pixels, threads):
     weave = g.remap(g.noise(threads, detail=0), 0.3, 0.7, 0, 0.2)
     dye = g.node("TexImage", image=texture(svg, pixels), extension="EXTEND")[0]
     return g.matte(g.mix(weave, dye, "#8a8078", "MULTIPLY"))
+
+
+@k.material
+def leather(g, colour):
+    """Hide, rubbed paler in places."""
+    worn = g.mix(g.remap(g.noise(9, detail=5), 0.35, 0.7), k.darker(colour, 0.16), k.lighter(colour, 0.06))
+    return g.solid(worn, 0.42, normal=g.bump(g.noise(320), 0.0004))
 
 
 def _unwrap(thing, place_of):
@@ -45,4 +52,6 @@ def printed_throw(size, overhang, svg, **options):
     """A cloth over a top, whose drawing carries on down the sides."""
     cloth = k.throw(size, overhang, _printed_cloth(svg, 2048, 420), **options)
     side = math.isqrt(len(cloth.data.vertices))
-    return _unwrap(cloth, lambda vertex: (vertex.index % side / (side - 1), vertex.index // side / (side - 1)))
+    return _unwrap(
+        cloth, lambda vertex: (vertex.index % side / (side - 1), vertex.index // side / (side - 1))
+    )

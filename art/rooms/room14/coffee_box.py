@@ -23,12 +23,23 @@ def _plates(inside):
     for x, place in zip(k.spread(len(places), 0.315), places):
         face = scalloped_plate(50, 50, 100, 37) + symbols.fragment(symbols.PLATE[place], 50, 50, 54)
         k.cylinder(0.04, 0.006, k.ceramic(), top=0.045, at=(x, -0.035, 0), parent=inside)
-        decal(document(100, 100, face), 0.102, (x, -0.035, 0.006), "+z", parent=inside, pixels=512, roughness=0.4)
+        decal(
+            document(100, 100, face),
+            0.102,
+            (x, -0.035, 0.006),
+            "+z",
+            parent=inside,
+            pixels=512,
+            roughness=0.4,
+        )
 
 
 def _gauge(root):
     """A needle that rests at an empty mug and must swing to a steaming one."""
-    ticks = "".join(f'<g transform="rotate({a} 150 78)">{line("M150 18V28", 3, "#4a3426")}</g>' for a in range(-60, 61, 20))
+    ticks = "".join(
+        f'<g transform="rotate({a} 150 78)">{line("M150 18V28", 3, "#4a3426")}</g>'
+        for a in range(-60, 61, 20)
+    )
     face = f'<rect width="300" height="96" rx="14" fill="{CREAM}"/>' + ticks
     empty = line("M28 42V80Q28 86 34 86H58Q64 86 64 80V42M64 52Q80 52 78 64Q76 74 64 74", 4, "#8a8078")
     face += empty + symbols.fragment("mug", 252, 48, 84)
@@ -45,7 +56,9 @@ def _pan(root):
     k.cylinder(0.02, 0.02, k.brass(), at=(PAN_X, 0, HEIGHT), parent=root)
     pan = k.group("pan", (PAN_X, 0, HEIGHT + 0.018), parent=root)
     k.cylinder(0.085, 0.012, k.brass(), top=0.095, sides=48, parent=pan)
-    coaster = disc(50, 50, 49, CREAM) + spun(24, disc(50, 6, 1.4, "#b98a35")) + symbols.fragment("mug", 50, 48, 64)
+    coaster = (
+        disc(50, 50, 49, CREAM) + spun(24, disc(50, 6, 1.4, "#b98a35")) + symbols.fragment("mug", 50, 48, 64)
+    )
     decal(document(100, 100, coaster), 0.17, (0, 0, 0.012), "+z", parent=pan, pixels=512)
     jug = document(100, 100, disc(50, 50, 49, CREAM) + symbols.fragment("milkJug", 50, 50, 70, "#3f7fc0"))
     decal(jug, 0.105, (0.112, -0.02, HEIGHT), "+z", parent=root, pixels=512)
@@ -54,9 +67,11 @@ def _pan(root):
 
 def build(room, parent, at):
     """Returns the box, the mug that stands on it, and the state in which it is open."""
-    root, cherry = k.group("coffeeBox", at, parent=parent), k.wood("#8f4f2e")
+    root, cherry = k.group("coffeeBox", at, parent=parent), k.wood("#9a5c36")
     k.carcass((WIDTH, DEPTH, DRAWER_HEIGHT + 0.016), cherry, 0.008, parent=root)
-    k.box((WIDTH, DEPTH, HEIGHT - DRAWER_HEIGHT - 0.014), cherry, at=(0, 0, DRAWER_HEIGHT + 0.014), parent=root)
+    k.box(
+        (WIDTH, DEPTH, HEIGHT - DRAWER_HEIGHT - 0.014), cherry, at=(0, 0, DRAWER_HEIGHT + 0.014), parent=root
+    )
     drawer = k.group("coffeeDrawer", (0, -0.004, 0.009), parent=root)
     k.tray((WIDTH - 0.02, DEPTH, DRAWER_HEIGHT - 0.003), k.wood("#b9794a"), 0.008, parent=drawer)
     k.box((WIDTH - 0.036, DEPTH - 0.016, 0.04), k.fabric("#e0c48e"), parent=drawer)
@@ -71,7 +86,8 @@ def build(room, parent, at):
     opened = [weighed, move(drawer, y=-DRAWER_TRAVEL)]
 
     x, y, z = at
-    view = camera((x, y - 0.85, z + 0.72), (x, y - 0.08, z + 0.15), 64)
+    # The mug stands low enough in the picture for the milk jug to be tipped over it.
+    view = camera((x + 0.01, y - 0.85, z + 0.62), (x + 0.01, y - 0.06, z + 0.2), 52)
     shut = room.shot("140box", view, spots={"140boxOn": pan})
     shut.patch("140boxDont", move(drawer, y=-0.006))
     shut.patch("140boxOn", show(mug), weighed)
@@ -80,6 +96,6 @@ def build(room, parent, at):
     hide(token)()
     # The token's spot covers the plates', so that it is taken before they can be studied.
     shot.overlay("_suitUra1", show(token), spots={"_suitUra1": inside})
-    view = camera((x, y - 0.52, z + 0.68), (x, y - 0.21, z + 0.05), 66)
+    view = camera((x, y - 0.52, z + 0.68), (x, y - 0.18, z + 0.06), 68)
     room.shot("140boxMark", view, show(mug), opened)
     return root, mug, opened

@@ -23,7 +23,10 @@ def cross_outline(centre, reach, half):
 def heart_button(root, width):
     angles = [math.tau * (step + 0.5) / 48 for step in range(48)]
     outline = [
-        (16 * math.sin(a) ** 3, 2 + 13 * math.cos(a) - 5 * math.cos(2 * a) - 2 * math.cos(3 * a) - math.cos(4 * a))
+        (
+            16 * math.sin(a) ** 3,
+            2 + 13 * math.cos(a) - 5 * math.cos(2 * a) - 2 * math.cos(3 * a) - math.cos(4 * a),
+        )
         for a in angles
     ]
     outline = [(x * width / 32, z * width / 32) for x, z in outline]

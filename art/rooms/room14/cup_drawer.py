@@ -5,10 +5,10 @@ import symbols
 from cottage import Pad, enter_key
 from items.props import item
 from symbols.drawing import block
-from workshop.studio import camera, document, frame, hide, move
+from workshop.studio import camera, document, hide, move
 
 from .shell import cream, pine
-from .textiles import DEEP_BLUE, ROSE
+from .textiles import CREAM, DEEP_BLUE, ROSE
 
 HEIGHT = 0.66
 CELL, FONT_SIZE = (176, 176), 60
@@ -39,26 +39,36 @@ def _lock(drawer):
 def build(room, parent, at):
     size = (0.9, 0.44, HEIGHT)
     root = k.drawers(
-        size, pine(), rows=1, feet=0.27, fronts=cream(), lining=k.fabric(ROSE), handles=False, name="dresser", at=at, parent=parent
+        size,
+        pine(),
+        rows=1,
+        feet=0.27,
+        fronts=cream(),
+        lining=k.fabric(ROSE),
+        handles=False,
+        name="dresser",
+        at=at,
+        parent=parent,
     )
     drawer, inside = k.part(root, "drawer0"), k.part(root, "inside0")
     for x in (-0.3, 0.3):
         k.knob(0.022, pine(), at=(x, 0.006, 0), parent=drawer)
     k.basket(0.16, 0.19, at=(0.14, -0.02, 0), parent=root)
     k.book_pile(3, seed=5, at=(-0.2, -0.08, 0), parent=root)
-    k.box((0.8, 0.36, 0.19), k.gingham(ROSE, width=0.02), 0.03, parent=inside)
+    k.box((0.8, 0.38, 0.25), k.stripes("#e2b3a6", CREAM, 0.02), 0.03, parent=inside)
     pad, controls = _lock(drawer)
 
-    view = frame(drawer, yaw=-12, pitch=10, fill=0.9)
-    shut = room.shot("140drw", view, spots={"140drwDont": drawer, "140drwUp": pad.root})
+    # Both views keep the coffee box out of sight, since they cannot show whether it is open.
+    x, y, _ = at
+    view = camera((x - 0.16, y - 1.4, 0.6), (x, y - 0.23, 0.33), 60, level=True)
+    shut = room.shot("140drw", view, spots={"140drwDont": drawer, "140drwUp": pad.plate})
     shut.patch("140drwDont", move(drawer, y=-0.012))
     room.shot("140drwUp", pad.camera(), hide(controls))
     room.font("J 140drwFt", map(_cup, range(HANDLE_PLACES)), CELL, nominal=FONT_SIZE)
     for pressed in (0, 1):
         room.flat(f"lcd_enterC{pressed}", enter_key(*ENTER_SIZE, pressed), ENTER_SIZE)
 
-    x, y, _ = at
-    lupe = item("lupe", at=(0, -0.05, 0.191), turn=-60, scale=1.5, parent=inside)
-    view = camera((x - 0.12, y - 1.15, 1.4), (x, y - 0.36, 0.52), 52)
+    lupe = item("lupe", at=(0, -0.02, 0.251), turn=18, scale=1.6, parent=inside)
+    view = camera((x - 0.04, y - 1.15, 1.35), (x, y - 0.5, 0.5), 54)
     room.shot("140drwOpen", view, move(drawer, y=-0.32)).lying("_lupe", lupe)
     return root

@@ -8,7 +8,7 @@ from symbols.drawing import block, line
 from workshop.studio import answer, camera, document
 
 from .cross import cross_outline, heart_button
-from .textiles import CREAM, DEEP_BLUE, ROSE
+from .textiles import DEEP_BLUE, ROSE
 
 SIDE, PLUMPNESS = 0.52, 0.11
 
@@ -23,12 +23,14 @@ def _domino(total, quarter):
 
 def _embroidery():
     corners = " ".join(f"{x:.0f},{y:.0f}" for x, y in cross_outline((375, 375), 326, 82))
-    body = block(0, 0, 750, 750, CREAM, 0)
+    body = block(0, 0, 750, 750, "#dccdb0", 0)
     for x, y in ((60, 60), (490, 60), (60, 490), (490, 490)):
-        body += block(x, y, 200, 200, "#efd3c4", 24)
+        body += block(x, y, 200, 200, "#dcb2a2", 24)
         body += f'<rect x="{x + 14}" y="{y + 14}" width="172" height="172" rx="16" fill="none" stroke="{ROSE}" stroke-width="4" stroke-dasharray="12 9"/>'
     body += f'<polygon points="{corners}" fill="{DEEP_BLUE}" stroke="#d9a441" stroke-width="10"/>'
-    return document(750, 750, body + "".join(_domino(int(total), i) for i, total in enumerate(answer("d140c"))))
+    return document(
+        750, 750, body + "".join(_domino(int(total), i) for i, total in enumerate(answer("d140c")))
+    )
 
 
 def build(room, parent, mattress):

@@ -12,6 +12,7 @@ DOORWAY, COFFEE_BOX = (280, 80, 480, 510), (600, 200, 700, 300)
 DOOR_SIZE = (0.92, 2.0)
 WINDOW = (1.15, 1.27, 0.62, 0.8)
 SHELVES_HEIGHT = 0.95
+BRAID = 0.03
 
 
 def _kitchen(parent):
@@ -29,15 +30,25 @@ def _kitchen(parent):
         k.jar(contents=k.paper("#a8683a"), at=(x, 1.85, 1.72), parent=kitchen)
     k.jug(at=(0.35, 1.7, 0.88), parent=kitchen)
     k.bowl(fruit="#e0a030", at=(-0.2, 1.65, 0.88), parent=kitchen)
-    k.fill((0.3, 0.5, 2.2), (0, 1.9, 0.9), 9, 0.8, "#ffd9a0", parent=kitchen)
-    door = k.door(*DOOR_SIZE, k.paint("#93ad8c"), cream(), name="doorway", parent=parent)
+    k.fill((0.3, 0.5, 2.2), (0, 1.9, 0.9), 5, 0.8, "#ffd9a0", parent=kitchen)
+    door = k.door(*DOOR_SIZE, k.paint("#93ad8c"), cream(), name="doorway", at=(0, -0.006, 0), parent=parent)
+    k.box((DOOR_SIZE[0], 0.22, 0.016), pine(), at=(0, 0.08, 0), parent=parent)
     k.part(door, "leaf").rotation_euler.z = 1.4
     return door
 
 
 def _linen_shelves(parent):
     size = (0.92, 0.36, SHELVES_HEIGHT)
-    shelves = k.cabinet(size, k.paint(DEEP_BLUE), pine(), doors=0, feet=0.06, at=(-1.16, -0.22, 0), parent=parent)
+    shelves = k.cabinet(
+        size,
+        k.paint(DEEP_BLUE),
+        pine(),
+        doors=0,
+        feet=0.06,
+        name="linenShelves",
+        at=(-1.16, -0.22, 0),
+        parent=parent,
+    )
     upper = k.part(shelves, "shelf1")
     k.books(0.42, 0.27, PATCHES, 3, at=(-0.21, -0.05, 0), parent=upper)
     for level, colour in enumerate((ROSE, CREAM, BLUE, MUSTARD)):
@@ -52,7 +63,13 @@ def _wall_things(parent):
     k.jug(0.05, 0.15, k.ceramic(ROSE), at=(-0.87, -0.09, 1.98), parent=parent)
     x, sill, width, height = WINDOW
     k.window(width, height, cream(), (2, 2), at=(x, 0, sill), parent=parent)
-    k.curtains(width + 0.3, height + 0.15, k.gingham(ROSE, CREAM, 0.03), at=(x, 0, sill + height + 0.14), parent=parent)
+    k.curtains(
+        width + 0.3,
+        height + 0.15,
+        k.gingham(ROSE, CREAM, 0.03),
+        at=(x, 0, sill + height + 0.14),
+        parent=parent,
+    )
     k.potted(k.geranium, 0.05, size=0.1, colour="#e8707a", at=(x - 0.08, -0.04, sill), parent=parent)
     for x, y, height in ((2.0, 9, 4.6), (5.4, 11, 5.2)):
         k.cast_no_shadow(k.tree(height, at=(x + 1.2, y, -2.6), parent=parent))
@@ -69,24 +86,55 @@ def _knitting(parent, at):
         k.tube([(0, 0, 0.15), (lean, 0.06, 0.42)], 0.004, pine(), parent=basket)
 
 
+@k.material
+def _braid(g, colour, second):
+    """Two rags twisted together, round and round."""
+    x, y, _ = g.node("SeparateXYZ", {0: g.position()})
+    reach = g.node("VectorMath", {0: g.position()}, operation="LENGTH")["Value"]
+    along = g.math("MULTIPLY", g.math("ARCTAN2", y, x), g.math("SNAP", reach, BRAID))
+    twist = g.math("FRACT", g.math("MULTIPLY", g.math("ADD", along, reach), 22))
+    return g.matte(g.mix(g.math("GREATER_THAN", twist, 0.6), colour, second))
+
+
+@k.prop
+def _braided_rug(root):
+    pale, blush = "#b9cddd", "#e2b3a6"
+    rags = [(CREAM, blush)] * 3 + [(ROSE, blush), (pale, CREAM), (BLUE, pale), (BLUE, pale), (CREAM, pale)]
+    rags += [(CREAM, "#e8cf9c"), (pale, BLUE), (DEEP_BLUE, BLUE)]
+    for ring in range(33):
+        material = _braid(*rags[ring % len(rags)])
+        k.torus((ring + 0.5) * BRAID, BRAID / 2, material, 96, scale=(1.05, 0.84, 0.7), parent=root)
+
+
 def _foreground(parent):
-    k.rug((2.1, 1.75), (BLUE, CREAM, ROSE), oval=True, at=(0.05, -1.5, 0), parent=parent)
-    chair = k.group("armchair", (0.86, -2.0, 0), -72, 0.85, parent=parent)
+    _braided_rug(at=(0.05, -1.62, 0), parent=parent)
+    chair = k.group("armchair", (0.86, -2.22, 0), -78, 0.85, parent=parent)
     k.sofa(0.9, k.stripes("#b9cddd", CREAM, 0.03), frame=pine(), parent=chair)
     printed_cushion((0.44, 0.44, 0.15), patchwork(3, 3), at=(0, 0.1, 0.63), turn=(66, 0, 0), parent=chair)
-    _knitting(parent, (-0.52, -1.85, 0.01))
-    k.book_pile(2, PATCHES, 2, at=(-0.15, -2.12, 0.012), turn=25, parent=parent)
+    _knitting(parent, (-0.55, -2.05, 0.01))
+    for x, y, angle in ((0.0, -1.95, -28), (0.13, -1.99, -12)):
+        slipper = k.group("slipper", (x, y, 0.012), angle, parent=parent)
+        k.extrude(
+            k.rectangle(0.085, 0.23, corner=0.042),
+            0.018,
+            k.fabric(CREAM),
+            bevel=0.006,
+            turn=k.FLAT,
+            parent=slipper,
+        )
+        k.sphere(0.046, k.fabric(ROSE), at=(0, 0.045, 0.018), scale=(1, 1.6, 0.9), parent=slipper)
+        k.sphere(0.016, k.fabric(CREAM), at=(0, 0.04, 0.066), parent=slipper)
 
 
 def build(room, parent):
     shell.build(parent, [(0, 0, *DOOR_SIZE), WINDOW], "right", -0.55)
-    k.place(k.sun(58, 13, 3.6, "#ffc684"), turn=(77, 0, 58), parent=parent)
-    k.fill((0.9, -3.2, 2.2), (-0.3, 0, 0.9), 26, 1.8, "#ffdcb0", parent=parent)
+    k.sun(58, 13, 5, "#ffc078", 0.8).parent = parent
+    k.fill((0.9, -3.2, 2.2), (-0.3, 0, 0.9), 28, 1.8, "#ffe6c6", parent=parent)
     door = _kitchen(parent)
     _linen_shelves(parent)
     _wall_things(parent)
     _foreground(parent)
-    sconce(2.5, at=(0, 0, 2.19), scale=0.9, parent=parent)
+    sconce(1.6, at=(0, 0, 2.19), scale=0.9, parent=parent)
 
     projector, bulbs = lamp.build(room, parent, (-1.36, -0.22, SHELVES_HEIGHT))
     trunk = case.build(room, parent, (-0.93, -0.76, 0))

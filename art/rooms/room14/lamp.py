@@ -7,7 +7,7 @@ from items.props import item
 from symbols.drawing import disc
 from workshop.studio import answer, camera, hide, paint, show
 
-SHADE = "#eebb3a"
+SHADE = "#efc562"
 ARM = 0.085
 SOCKET_HEIGHT = 0.2
 BEAM = (560, 330)  # The middle of the pool of light, in the close-up's drawing.
@@ -16,17 +16,21 @@ LENS = (0.122, -0.045, 0.47)
 
 def _model(parent, at):
     root, walnut = k.group("lamp", at, parent=parent), k.wood("#7a4e2d")
-    k.box((0.26, 0.17, 0.075), walnut, 0.012, parent=root)
+    k.box((0.26, 0.17, 0.075), walnut, 0.012, name="lampBase", parent=root)
     stem = [(0.045, 0.07), (0.02, 0.1), (0.024, 0.14), (0.012, 0.19), (0.011, 0.56)]
     k.lathe(stem, walnut, curved=True, parent=root)
-    shade = k.lathe([(0.165, 0.385), (0.08, 0.59)], k.fabric(SHADE), name="lampShade", parent=root)
+    shade = k.lathe([(0.165, 0.385), (0.08, 0.59)], k.fabric(SHADE), flutes=36, name="lampShade", parent=root)
     for radius, z in ((0.165, 0.385), (0.08, 0.59)):
         k.torus(radius, 0.005, k.brass(), at=(0, 0, z), parent=root)
     for x, y, _ in k.around(28, 0.165):
         k.sphere(0.006, k.brass(), 8, at=(x, y, 0.372), parent=root)
     barrel = k.group("barrel", LENS, (0, 86, -22), parent=root)
-    k.lathe([(0.03, -0.03), (0.03, 0.04), (0.04, 0.05), (0.04, 0.066), (0.033, 0.066)], k.brass(), parent=barrel)
-    k.cylinder(0.034, 0.062, k.ceramic("#bfe0ea"), name="lampLens", parent=barrel)
+    k.lathe(
+        [(0.03, -0.03), (0.03, 0.04), (0.04, 0.05), (0.04, 0.066), (0.033, 0.066)], k.brass(), parent=barrel
+    )
+    k.sphere(
+        0.034, k.ceramic("#bfe0ea"), name="lampLens", at=(0, 0, 0.064), scale=(1, 1, 0.45), parent=barrel
+    )
     return root, shade
 
 
@@ -38,22 +42,30 @@ def _socket(root, side):
     cup = [(0, 0), (0.036, 0.003), (0.036, 0.008), (0.023, 0.012), (0.025, 0.055), (0.02, 0.055)]
     k.lathe(cup, k.brass(), parent=socket)
     k.cylinder(0.021, 0.054, k.paint("#201a16", 0.9), parent=socket)
-    bulb = item(f"lamp{1 if side < 0 else 2}", at=(0.036, 0, 0.09), turn=(0, -90, 0), scale=1.2, parent=socket)
+    bulb = item(
+        f"lamp{1 if side < 0 else 2}", at=(0.036, 0, 0.09), turn=(0, -90, 0), scale=1.2, parent=socket
+    )
     hide(bulb)()
     return socket, bulb
+
+
+@k.material
+def _glowing_shade(g):
+    edge_on = g.node("LayerWeight", {"Blend": 0.5})["Facing"]
+    return g.node("Emission", {0: g.ramp(edge_on, [(0.05, "#ffd978"), (0.6, "#c8741c")]), 1: 0.8})[0]
 
 
 def _switch_on(root, shade, bulbs):
     """The room sinks into dusk round the lit lamp."""
 
     def darken():
-        k.sky(light="#5a68b0", strength=0.22)
+        k.sky(light="#5a68b0", strength=0.17)
         for thing in k.family(root.parent):
             if thing.type == "LIGHT":
                 thing.data.energy *= 0.04
-        k.bulb((0, -0.09, 0.33), 1.6, parent=root)
+        k.bulb((0, -0.09, 0.33), 1.2, parent=root)
 
-    return [darken, paint(shade, k.glow("#f5b83c", 0.9)), paint([*bulbs, "lampLens"], k.glow("#fff0c8", 2))]
+    return [darken, paint(shade, _glowing_shade()), paint([*bulbs, "lampLens"], k.glow("#ffe6b0", 1.3))]
 
 
 def _projection(shape, lens):
@@ -66,7 +78,9 @@ def _projection(shape, lens):
     )
     beam = f'<path d="M{left} {top - 22}L{x + 20} {y - 160}L{x - 90} {y + 135}L{left} {top + 26}Z" fill="#ffe2a030"/>'
     figure = symbols.fragment(symbols.LIGHTS[shape], x, y, 240, "#fff3c4")
-    dots = "".join(disc(x - 100 + 40 * i, y + 205, 10, "#fff3c4" if i <= step else "#fff3c438") for i in range(6))
+    dots = "".join(
+        disc(x - 100 + 40 * i, y + 205, 10, "#fff3c4" if i <= step else "#fff3c438") for i in range(6)
+    )
     haze = beam + disc(x, y, 165, "#ffd98a48") + figure
     return f'{soft}<g filter="url(#blur14)">{haze}</g><g filter="url(#blur1)">{figure}{dots}</g>'
 
@@ -79,15 +93,17 @@ def build(room, parent, at):
     switch = k.cylinder(0.023, 0.016, k.ceramic("#5a3a34"), at=(0, -0.085, 0.038), turn=k.FACING, parent=root)
 
     foot = middle_of(root)
-    view = camera((foot.x + 0.26, foot.y - 1.25, foot.z + 0.42), (foot.x + 0.17, foot.y, foot.z + 0.29), 58, True)
-    spots = {f"140lampSet{number}": [sockets[number - 1]] for number in (1, 2)}
-    for name, (socket,) in spots.items():
+    view = camera(
+        (foot.x + 0.26, foot.y - 1.25, foot.z + 0.42), (foot.x + 0.17, foot.y, foot.z + 0.29), 58, True
+    )
+    spots = {}
+    for number, socket in enumerate(sockets, 1):
         x, y = view.project(middle_of(socket))
-        spots[name] = (x - 72, y - 20, x + 72, y + 170)
-    shot = room.shot("140lamp", view, spots={**spots, "140lampSwitch": switch})
+        spots[f"140lampSet{number}"] = (x - 72, y - 20, x + 72, y + 170)
+    shot = room.shot("140lamp", view, spots={**spots, "140lampSwitch": "lampBase"})
     for number, bulb in enumerate(bulbs, 1):
         shot.overlay(f"140lamp{number}", show(bulb))
-    ready = paint(switch, k.glow("#7dff8a", 1.3))
+    ready = paint(switch, k.glow("#5fe070", 1))
     shot.overlay("140lampSwitch", ready)
     lit = shot.variant("140lamp0", show(bulbs), ready, _switch_on(root, shade, bulbs))
     lens = view.project([a + b for a, b in zip(foot, LENS)])

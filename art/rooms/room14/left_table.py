@@ -18,7 +18,9 @@ CLOCK_RADIUS = 0.085
 def _balloon(name):
     card = block(0, 0, *CELL, "#c99a3e", 14) + block(5, 5, 124, 252, "#fff9ec", 10)
     peg = block(5, 212, 124, 26, "#d5a468", 0) + disc(67, 225, 17, "#7a4e2d") + disc(63, 221, 6, "#a9794a")
-    return document(*CELL, card + line("M66 160Q74 185 67 215", 3, INK) + symbols.fragment(name, 67, 92, 150) + peg)
+    return document(
+        *CELL, card + line("M66 160Q74 185 67 215", 3, INK) + symbols.fragment(name, 67, 92, 150) + peg
+    )
 
 
 def _lock(drawer):
@@ -68,7 +70,7 @@ def build(room, parent, at):
     k.vase(0.045, 0.13, k.ceramic(CREAM), at=(-0.17, 0.08, HEIGHT), parent=root)
     k.lavender(0.2, count=24, at=(-0.17, 0.08, HEIGHT + 0.1), parent=root)
 
-    spots = {"141drLDont": drawer, "141drLUp": pad.root, "141clock": clock}
+    spots = {"141drLDont": drawer, "141drLUp": pad.plate, "141clock": clock}
     shut = room.shot("141drL", frame([drawer, clock], yaw=4, pitch=20, fill=0.76), spots=spots)
     shut.patch("141drLDont", move(drawer, y=-0.01))
     room.shot("141clock", frame(clock, pitch=6, fill=0.8))

@@ -1,9 +1,9 @@
 """The right bedside table: a mug on top, and a chrome handle that can be unscrewed."""
 
 import kit as k
-from items.props import item
-from workshop.studio import face_on, frame, hide, move, show
 from cottage import middle_of
+from items.props import item
+from workshop.studio import face_on, frame, hide, move
 
 from .bedside import HEIGHT, bedside_table
 from .textiles import ROSE
@@ -22,7 +22,15 @@ def build(room, parent, at):
     handle = item("handle", turn=k.FACING, scale=HANDLE_SCALE, parent=front)
     k.cylinder(0.085, 0.004, k.rattan(), at=(-0.05, -0.06, HEIGHT), parent=root)
     mug = item("mug", at=(-0.05, -0.06, HEIGHT + 0.004), scale=1.4, parent=root)
-    k.potted(k.fern, 0.055, k.ceramic(ROSE), size=0.17, at=(0.15, 0.08, HEIGHT), parent=root)
+    k.potted(
+        k.fern,
+        0.055,
+        k.ceramic(ROSE),
+        size=0.17,
+        name="rightTable.fern",
+        at=(0.15, 0.08, HEIGHT),
+        parent=root,
+    )
 
     shot = room.shot("141drR", frame([drawer, mug], yaw=-4, pitch=20, fill=0.76), spots={"141drRUp": handle})
     shot.lying("_mug", mug)

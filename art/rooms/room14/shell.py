@@ -26,20 +26,24 @@ def _roof_boards(g):
     across = g.node("SeparateXYZ", {0: g.position()})[0]
     seam = g.math("LESS_THAN", g.math("FRACT", g.math("MULTIPLY", across, 7)), 0.06)
     colour = g.mix(seam, "#f6e4c8", "#c4a884")
-    return g.mix_shaders(0.25, g.matte(colour), g.node("Emission", {0: colour, 1: 0.9})[0])
+    return g.mix_shaders(0.2, g.matte(colour), g.node("Emission", {0: colour, 1: 0.9})[0])
 
 
 def _roof(parent):
-    timber = k.wood("#a9733f")
+    timber = k.wood("#a87a4c")
     slope = math.degrees(math.atan2(RIDGE - EAVES, WIDTH / 2))
     length = math.hypot(RIDGE - EAVES, WIDTH / 2) + 0.2
     for side in (-1, 1):
-        pitch = k.group("pitch", (side * WIDTH / 4, 0, (EAVES + RIDGE) / 2), (0, side * slope, 0), parent=parent)
+        pitch = k.group(
+            "pitch", (side * WIDTH / 4, 0, (EAVES + RIDGE) / 2), (0, side * slope, 0), parent=parent
+        )
         k.box((length, DEPTH, 0.03), _roof_boards(), 0, at=(0, -DEPTH / 2, 0), parent=pitch)
         for y in (-0.04, -0.62, -1.2, -1.78, -2.36):
             k.box((length, 0.09, 0.12), timber, 0.012, at=(0, y, -0.12), parent=pitch)
         k.sun_screen(pitch, seen=True)
-    k.sun_screen(k.box((0.13, DEPTH, 0.2), timber, 0.012, at=(0, -DEPTH / 2, RIDGE - 0.25), parent=parent), True)
+    k.sun_screen(
+        k.box((0.13, DEPTH, 0.2), timber, 0.012, at=(0, -DEPTH / 2, RIDGE - 0.25), parent=parent), True
+    )
     k.box((WIDTH, 0.12, 0.14), timber, 0.012, at=(0, -0.04, EAVES - 0.02), parent=parent)
     garland(WIDTH - 0.1, 4, 0.13, 6, at=(0, -0.12, EAVES + 0.03), parent=parent)
 
@@ -64,7 +68,7 @@ def build(parent, far, sunny_side, window_along):
     walls = k.room(
         (WIDTH, DEPTH, RIDGE + 0.2),
         wallpaper(sprigged_paper(), 0.26),
-        k.planks("#c99a62", 0.16),
+        k.planks("#c39c6c", 0.16),
         openings,
         trim=cream(),
         wainscot=cream(),

@@ -6,20 +6,26 @@ from symbols.drawing import block, disc, fill, line, oval, spun
 from workshop.studio import document
 
 BLUE, DEEP_BLUE, ROSE, CREAM = "#86a5c2", "#456a92", "#cf7f78", "#f6eddb"
-MUSTARD, SAGE, PINE = "#e0ae58", "#9db596", "#d5a468"
+MUSTARD, SAGE, PINE = "#e0ae58", "#9db596", "#d6ab74"
 PATCHES = (BLUE, DEEP_BLUE, ROSE, MUSTARD, "#b9cddd", "#e9b9ab", SAGE, "#6689ad")
 
 
 def _sprig(x, y, lean):
-    leaves = "".join(oval(side * 3.6, 8 - rise, 3.6, 1.5, "#c9d9df", -35 * side) for side, rise in ((1, 0), (-1, 3)))
-    petals = "".join(f'<circle cy="-2.9" r="2" fill="{CREAM}" transform="rotate({72 * i})"/>' for i in range(5))
+    leaves = "".join(
+        oval(side * 3.6, 8 - rise, 3.6, 1.5, "#c9d9df", -35 * side) for side, rise in ((1, 0), (-1, 3))
+    )
+    petals = "".join(
+        f'<circle cy="-2.9" r="2" fill="{CREAM}" transform="rotate({72 * i})"/>' for i in range(5)
+    )
     bloom = f'<g transform="translate(0 -4)">{petals}{disc(0, 0, 1.4, MUSTARD)}</g>'
     return f'<g transform="translate({x} {y}) rotate({lean})">{line("M0 -2V14", 0.8, "#c9d9df")}{leaves}{bloom}</g>'
 
 
 def sprigged_paper():
-    stripes = "".join(block(x, 0, 1, 100, "#9db7cf", 0) for x in (0, 3, 50, 53))
-    return document(100, 100, block(0, 0, 100, 100, "#87a4c1", 0) + stripes + _sprig(27, 22, 14) + _sprig(77, 72, -14))
+    stripes = "".join(block(x, 0, 1, 100, "#9cb3c9", 0) for x in (0, 3, 50, 53))
+    return document(
+        100, 100, block(0, 0, 100, 100, "#86a0ba", 0) + stripes + _sprig(27, 22, 14) + _sprig(77, 72, -14)
+    )
 
 
 def _star_patch(colour, heart):
@@ -35,7 +41,10 @@ def _print_patch(colour, kind):
     cells = [(10 + 20 * column, 10 + 20 * row) for row in range(5) for column in range(5)]
     prints = (
         "".join(disc(x, y, 2.6, CREAM) for x, y in cells),
-        "".join(block(x - 5, 0, 10, 100, "#ffffff48", 0) + block(0, x - 5, 100, 10, "#ffffff48", 0) for x, _ in cells[:5]),
+        "".join(
+            block(x - 5, 0, 10, 100, "#ffffff48", 0) + block(0, x - 5, 100, 10, "#ffffff48", 0)
+            for x, _ in cells[:5]
+        ),
         "".join(block(x - 1.5, 0, 3, 100, "#ffffff90", 0) for x, _ in cells[:5]),
     )
     return block(0, 0, 100, 100, colour, 0) + prints[kind]
@@ -50,6 +59,8 @@ def patchwork(columns, rows):
     for row in range(rows):
         for column in range(columns):
             colour, other = dice.sample(PATCHES, 2)
-            patch = _print_patch(colour, dice.randrange(3)) if (row + column) % 2 else _star_patch(colour, other)
+            patch = (
+                _print_patch(colour, dice.randrange(3)) if (row + column) % 2 else _star_patch(colour, other)
+            )
             body += f'<g transform="translate({100 * column} {100 * row})">{patch}{seam}</g>'
     return document(100 * columns, 100 * rows, body)

@@ -4,7 +4,7 @@ import kit as k
 from cottage import middle_of
 from items.keys import metal_of
 from items.props import item
-from mathutils import Euler, Vector
+from mathutils import Vector
 from workshop.studio import camera, face_on, hide, move, show, turn
 
 TRAVEL = 0.36
@@ -21,7 +21,15 @@ def _chain(points, parent):
         if (point - last).length >= LINK:
             link = k.group("link", (point + last) / 2, parent=root)
             link.rotation_euler = (point - last).to_track_quat("X", "Z").to_euler()
-            k.torus(0.007, 0.002, k.steel(), 14, turn=(20 + 80 * (count % 2), 0, 0), scale=(1.55, 1, 1), parent=link)
+            k.torus(
+                0.007,
+                0.002,
+                k.steel(),
+                14,
+                turn=(20 + 80 * (count % 2), 0, 0),
+                scale=(1.55, 1, 1),
+                parent=link,
+            )
             last, count = point, count + 1
     return root
 
@@ -47,7 +55,7 @@ def _tethered(felt, name, at, angles, slack):
     root = k.group(name, parent=felt)
     tool = item("drPlus", at=at, turn=angles, scale=SCALE, parent=root)
     k.torus(0.0115, 0.003, k.steel(), at=NECK, turn=(0, 90, 0), parent=tool)
-    neck = tool.location + Euler(tool.rotation_euler).to_matrix() @ (NECK + Vector((0, 0.012, 0))) * SCALE
+    neck = tool.location + tool.rotation_euler.to_matrix() @ (NECK + Vector((0, 0.012, 0))) * SCALE
     _chain([(STAPLE[0] + 0.02, STAPLE[1] - 0.005, 0.012), *slack, tuple(neck)], root)
     return root, tool, k.group("tip", TIP, parent=tool)
 
@@ -58,23 +66,24 @@ def build(room, felt, drawer):
     lying, tool, _ = _tethered(felt, "lying", (0.11, -0.04, 0), (0, 0, 12), slack)
     lifted, raised_tool, tip = _tethered(felt, "lifted", (0.06, -0.03, 0.11), (0, -28, -8), [])
     loose = _chain([(STAPLE[0] + 0.05, STAPLE[1], 0.007), *slack], felt)
-    key = item("key161dr", at=(0, 0, 0.022), turn=(0, 90, 0), scale=1.1, parent=keyhole)
-    key.location.x -= 0.003
-    sharpener = item("sharpener", at=(0.019 * 1.7, 0, 0), turn=(0, -90, 0), scale=1.7, parent=tip)
-    sharpener.rotation_euler = Euler((0.5, -1.1, 0.3))
-    sharpener.location = -(sharpener.rotation_euler.to_matrix() @ Vector((0, 0.002, 0.02))) * 1.7
+    key = item("key161dr", at=(-0.003, 0, 0.022), turn=(0, 90, 0), scale=1.1, parent=keyhole)
+    on_screw = k.group("onScrew", turn=(28, -63, 17), scale=1.4, parent=tip)
+    sharpener = item("sharpener", at=(0, -0.002, -0.02), parent=on_screw)
     hide(lifted, loose, key, sharpener)()
 
     pulled = Vector((0, -TRAVEL, 0))
     middle = middle_of(felt) + pulled
-    view = camera(middle + Vector((0.02, -0.62, 0.78)), middle + Vector((0, -0.03, 0)), 48)
+    view = camera(middle + Vector((0.02, -0.62, 0.78)), middle + Vector((0.02, -0.02, 0)), 56)
     with room.given(move(drawer, y=-TRAVEL)):
         shot = room.shot("161drwOpen", view, spots={"161drwOpen2": tool, "161drwLock": padlock})
         shot.patch("161drwOpen0", hide(lying), show(loose), move(body, y=-0.022), turn(body, z=50))
-        close = room.shot("161drwLock", face_on(middle_of(keyhole) + pulled + Vector((0, 0.03, 0)), 0.26, (0.35, -0.5, 1), up="+y"))
+        close = room.shot(
+            "161drwLock",
+            face_on(middle_of(keyhole) + pulled + Vector((0, 0.03, 0)), 0.26, (0.35, -0.5, 1), up="+y"),
+        )
         close.patch("161drwLockSet", show(key))
         held = [hide(lying), show(lifted)]
-        view = camera(middle + Vector((0.03, -0.56, 0.56)), middle + Vector((0, 0, 0.07)), 50)
+        view = camera(middle + Vector((0.03, -0.56, 0.56)), middle + Vector((0, 0.05, 0.1)), 52)
         room.shot("161drwOpen2", view, held, spots={"161drPlus": raised_tool})
-        point = face_on(middle_of(tip) + pulled, 0.3, (0, -0.75, 1), (-20, -20, 730, 730))
+        point = face_on(middle_of(tip) + pulled, 0.4, (0, -0.75, 1), (-20, -20, 730, 730))
         room.shot("161drPlus", point, held).patch("161drPlusSet", show(sharpener))

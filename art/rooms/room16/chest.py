@@ -42,7 +42,17 @@ def _lock(drawer):
 
 def build(room, parent, at):
     fronts = k.wood("#a06a3a", 0.35)
-    root = k.drawers((0.76, 0.46, HEIGHT), walnut(), rows=1, feet=0.53, fronts=fronts, handles=False, name="chest", at=at, parent=parent)
+    root = k.drawers(
+        (0.76, 0.46, HEIGHT),
+        walnut(),
+        rows=1,
+        feet=0.53,
+        fronts=fronts,
+        handles=False,
+        name="chest",
+        at=at,
+        parent=parent,
+    )
     drawer = k.part(root, "drawer0")
     for x in (-0.27, 0.27):
         k.knob(0.018, at=(x, 0.006, 0), parent=drawer)
@@ -52,7 +62,7 @@ def build(room, parent, at):
 
     x, y, _ = at
     view = camera((x + 0.2, y - 1.6, 1.12), (x, y - 0.23, 0.76), 54)
-    shut = room.shot("161drw", view, spots={"161drwDont": drawer, "161drwUp": pad.root})
+    shut = room.shot("161drw", view, spots={"161drwDont": drawer, "161drwUp": pad.plate})
     shut.patch("161drwDont", move(drawer, y=-0.012))
     room.shot("161drwUp", pad.camera(), hide(digits))
     room.font("DigitalDismayFt", map(_digit, DIGITS), CELL, nominal=FONT_SIZE)

@@ -15,16 +15,20 @@ KNOB, KNOB_COLUMNS = 204, (160, 375, 590)
 
 def _knob():
     """Its eight dots stand where the wall plate has its eight pictures."""
-    pointer = fill("M50 15L63 46A14 14 0 1 1 37 46Z", "#7a5218") + fill("M50 20L60 47A11 11 0 1 1 40 47Z", "#e6b95c")
+    pointer = fill("M50 15L63 46A14 14 0 1 1 37 46Z", "#7a5218") + fill(
+        "M50 20L60 47A11 11 0 1 1 40 47Z", "#e6b95c"
+    )
     dots = spun(8, disc(50, 17.5, 2.4, NAVY))
     return document(100, 100, scalloped_plate(50, 50, 100, 38) + dots + pointer + disc(50, 51, 4, "#7a5218"))
 
 
 def _lock(drawer):
     pad = Pad("knobLock", 0.46, (0, 0.004, 0), drawer)
-    pad.slab((26, 245, 724, 505), k.steel(), 12, 30)
+    pad.slab((26, 245, 724, 505), k.metal("#d5d8dc", 0.45), 12, 30)
     for x in KNOB_COLUMNS:
-        k.cylinder(90 * pad.unit, 22 * pad.unit, k.ceramic(), at=pad.at(x, 375), turn=k.FACING, parent=pad.root)
+        k.cylinder(
+            90 * pad.unit, 22 * pad.unit, k.ceramic(), at=pad.at(x, 375), turn=k.FACING, parent=pad.root
+        )
         pad.stick(_knob(), KNOB, (x, 375), 22)
     return pad
 
@@ -44,7 +48,12 @@ def _clutter(top):
     _bankers_lamp(at=(0.53, 0.1, 0), turn=-14, parent=top)
     for x, angle in ((0.1, 8), (0.14, -10)):
         k.box((0.19, 0.25, 0.002), k.paper(), 0, at=(x, -0.08, 0.004 + x / 50), turn=angle, parent=top)
-    k.lathe([(0.035, 0), (0.038, 0.04), (0.015, 0.05), (0.017, 0.065)], k.ceramic(NAVY), at=(0.27, 0.14, 0), parent=top)
+    k.lathe(
+        [(0.035, 0), (0.038, 0.04), (0.015, 0.05), (0.017, 0.065)],
+        k.ceramic(NAVY),
+        at=(0.27, 0.14, 0),
+        parent=top,
+    )
     vane = [(0, 0), (0.004, 0.08), (0.03, 0.14), (0.035, 0.22), (0.015, 0.28), (-0.008, 0.19), (-0.003, 0.08)]
     k.extrude(k.smooth(vane), 0.002, k.paper(), bevel=0, at=(0.27, 0.14, 0.04), turn=(0, -16, 0), parent=top)
     k.book_pile(3, BINDINGS, 9, at=(0.03, 0.19, 0), parent=top)
@@ -54,15 +63,33 @@ def build(room, parent, at):
     root = k.group("desk", at, parent=parent)
     k.box((1.6, DEPTH + 0.08, 0.04), walnut(), 0.012, at=(0, -0.015, HEIGHT - 0.04), parent=root)
     for x in (-0.55, 0.55):
-        k.cabinet((0.42, DEPTH, HEIGHT - 0.03), walnut(), doors=1, feet=0.06, knobs=False, at=(x, 0, 0), parent=root)
+        k.cabinet(
+            (0.42, DEPTH, HEIGHT - 0.036),
+            walnut(),
+            doors=1,
+            feet=0.06,
+            knobs=False,
+            at=(x, 0, 0),
+            parent=root,
+        )
     size, fronts = (0.68, DEPTH, 0.3), k.wood("#a06a3a", 0.35)
-    middle = k.drawers(size, walnut(), rows=1, feet=0, fronts=fronts, handles=False, name="deskMiddle", at=(0, 0, HEIGHT - 0.331), parent=root)
+    middle = k.drawers(
+        size,
+        walnut(),
+        rows=1,
+        feet=0,
+        fronts=fronts,
+        handles=False,
+        name="deskMiddle",
+        at=(0, 0, HEIGHT - 0.338),
+        parent=root,
+    )
     drawer, inside = k.part(middle, "drawer0"), k.part(middle, "inside0")
     k.box((0.59, 0.53, 0.13), k.fabric("#2f6a4c"), parent=inside)
     _clutter(k.group("deskTop", (0, 0, HEIGHT), parent=root))
     pad = _lock(drawer)
 
-    spots = {"160drwDont": drawer, "160drwUp": pad.root}
+    spots = {"160drwDont": drawer, "160drwUp": pad.plate}
     x, y, _ = at
     shut = room.shot("160drw", camera((x + 0.15, y - 1.55, 0.98), (x, y - 0.3, 0.66), 56), spots=spots)
     shut.patch("160drwDont", move(drawer, y=-0.012))

@@ -1,7 +1,7 @@
 """The end of the study with the desk and the books."""
 
 import kit as k
-from cottage import carpet
+from cottage import carpet, leather
 
 from . import desk, letter_box, plate, shell, stamps
 from .shell import walnut
@@ -12,11 +12,13 @@ WINDOW = (1.22, 1.15, 0.62, 1.3)
 
 @k.material
 def _old_map(g):
-    return g.solid(g.ramp(g.noise(7, detail=5), [(0.5, "#6fa5a5"), (0.53, "#8a6a3a"), (0.55, "#e6cf96")]), 0.3)
+    return g.solid(
+        g.ramp(g.noise(7, detail=5), [(0.5, "#6fa5a5"), (0.53, "#8a6a3a"), (0.55, "#e6cf96")]), 0.3
+    )
 
 
 def _globe(parent, at):
-    root = k.round_table(0.24, 0.52, walnut(), at=at, parent=parent)
+    root = k.round_table(0.2, 0.52, walnut(), at=at, scale=0.74, parent=parent)
     k.lathe([(0.08, 0.52), (0.03, 0.54), (0.012, 0.58)], k.brass(), parent=root)
     axis = k.group("globe", (0, 0, 0.76), (0, 22, 0), parent=root)
     k.sphere(0.17, _old_map(), 48, parent=axis)
@@ -26,7 +28,7 @@ def _globe(parent, at):
 def _window(parent):
     x, sill, width, height = WINDOW
     k.window(width, height, k.paint(IVORY), (2, 4), at=(x, 0, sill), parent=parent)
-    k.curtains(width + 0.3, 2.55, k.fabric("#c9923a"), at=(x, 0, sill + height + 0.16), parent=parent)
+    k.curtains(width + 0.3, 2.55, k.fabric("#c9923a"), at=(x, -0.04, sill + height + 0.16), parent=parent)
     k.cast_no_shadow(k.tree(5.2, 1.5, blossom="#f7c6cf", at=(4.6, 8, -2.8), parent=parent))
     k.potted(k.broadleaf, 0.15, k.ceramic("#27405e"), True, size=0.72, at=(1.27, -0.5, 0), parent=parent)
 
@@ -43,18 +45,18 @@ def _library(parent):
 
 
 def _foreground(parent):
-    carpet((2.3, 1.5), persian_rug(14, 9), at=(0, -1.62, 0), parent=parent)
-    chair = k.group("armchair", (-0.8, -2.0, 0.01), 68, 0.82, parent=parent)
-    k.sofa(0.9, k.paint("#a3592f", 0.42), frame=walnut(), parent=chair)
+    carpet((2.3, 1.5), persian_rug(17, 11), at=(0, -1.62, 0), parent=parent)
+    chair = k.group("armchair", (-0.8, -2.12, 0.01), 72, 0.82, parent=parent)
+    k.sofa(0.9, leather("#96583a"), frame=walnut(), parent=chair)
     cover = k.gingham("#2f6a4c", GOLD, 0.04)
     k.cushion((0.42, 0.42, 0.15), cover, at=(0, 0.1, 0.63), turn=(66, 0, 0), parent=chair)
-    _globe(parent, (0.66, -1.95, 0.01))
+    _globe(parent, (0.56, -2.12, 0.01))
 
 
 def build(room, parent):
     shell.build(parent, [WINDOW], "right", -0.85)
-    k.sun(55, 21, 4.5, "#ffd49a").parent = parent
-    k.fill((0.8, -3.0, 2.3), (-0.2, 0, 1.0), 40, 1.8, "#ffe6c4", parent=parent)
+    k.sun(55, 21, 6, "#ffd49a", 0.8).parent = parent
+    k.fill((0.8, -3.0, 2.3), (-0.2, 0, 1.0), 40, 1.8, "#ffeed6", parent=parent)
     _window(parent)
     _library(parent)
     _foreground(parent)
@@ -64,4 +66,4 @@ def build(room, parent):
         "160plate": plate.build(room, parent, (-0.55, 0, 1.68)),
         "160pic": stamps.build(room, parent, (0.22, 0, 1.68)),
     }
-    room.main("160", shell.view(), spots=spots)
+    room.main("160", shell.view(46), spots=spots)

@@ -15,8 +15,8 @@ def walnut():
     return k.wood(WALNUT, 0.35)
 
 
-def view():
-    return main_camera((0, -4.1, 1.6), (0, 0, 1.3), 43.5)
+def view(lens):
+    return main_camera((0, -4.1, 1.6), (0, 0, 1.3), lens)
 
 
 def _coffers(parent):
@@ -26,13 +26,23 @@ def _coffers(parent):
         k.box((WIDTH, 0.11, 0.098), walnut(), 0.012, at=(0, y, -0.098), parent=ceiling)
         for x in k.spread(4, WIDTH):
             boss = k.group("boss", (x, y - 0.35, 0), (180, 0, 0), parent=ceiling)
-            k.lathe([(0.09, 0), (0.075, 0.014), (0.03, 0.012), (0, 0.03)], k.paint(IVORY), flutes=12, parent=boss)
+            k.lathe(
+                [(0.09, 0), (0.075, 0.014), (0.03, 0.012), (0, 0.03)], k.paint(IVORY), flutes=12, parent=boss
+            )
     k.sun_screen(ceiling, seen=True)
 
 
 def _chandelier(parent):
     root = k.group("chandelier", (0, -1.45, HEIGHT - 0.48), parent=parent)
-    stem = [(0, -0.08), (0.04, -0.04), (0.018, 0.02), (0.032, 0.08), (0.009, 0.15), (0.009, 0.33), (0.06, 0.39)]
+    stem = [
+        (0, -0.08),
+        (0.04, -0.04),
+        (0.018, 0.02),
+        (0.032, 0.08),
+        (0.009, 0.15),
+        (0.009, 0.33),
+        (0.06, 0.39),
+    ]
     k.lathe(stem, k.brass(), curved=True, parent=root)
     for _, _, angle in k.around(5, 0, 90):
         arm = k.group("arm", turn=angle, parent=root)
@@ -60,7 +70,7 @@ def build(parent, far, sunny_side, window_along):
     walls = k.room(
         (WIDTH, DEPTH, HEIGHT),
         wallpaper(trellis_paper(), 0.24),
-        k.planks("#b07c4a", 0.11, 0.9),
+        k.planks("#ad8258", 0.11, 0.9),
         {"far": far, sunny_side: [(window_along, 0.95, *SIDE_WINDOW)]},
         ceiling="#f3e2c0",
         trim=walnut(),

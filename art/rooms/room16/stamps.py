@@ -31,7 +31,9 @@ def _design(index):
         place = PAIR_ORDER[index]
         picture = symbols.fragment(WORD_PICTURES[place], -92, 0, 140) + line("M-16 -10H16M-16 12H16", 8, INK)
         return picture + numeral(answer("d160box")[place], 92, 0, 112)
-    row = "".join(symbols.fragment(name, 112 * (place - 1), -22, 106) for place, name in enumerate(WORD_PICTURES))
+    row = "".join(
+        symbols.fragment(name, 112 * (place - 1), -22, 106) for place, name in enumerate(WORD_PICTURES)
+    )
     return row + line("M-130 66H130M108 50L130 66L108 82", 8, INK)
 
 
@@ -55,19 +57,31 @@ def _mount():
 def _through_magnifier(index):
     across, down = CORNERS[index]
     x, y = 375 + 45 * across, 375 + 45 * down
-    grip = line("M300 0H350", 40, "#c99a3e") + line("M372 0H700", 62, "#5a3420") + line("M380 -16H700", 9, "#8a5a3a")
+    grip = (
+        line("M300 0H350", 40, "#c99a3e")
+        + line("M372 0H700", 62, "#5a3420")
+        + line("M380 -16H700", 9, "#8a5a3a")
+    )
     rim = "".join(
         f'<circle r="{radius}" fill="none" stroke="{colour}" stroke-width="{width}"/>'
-        for radius, width, colour in ((292, 22, "#00000030"), (306, 30, "#8a5f22"), (306, 20, "#e6b95c"), (309, 5, "#fff0b8"))
+        for radius, width, colour in (
+            (292, 22, "#00000030"),
+            (306, 30, "#8a5f22"),
+            (306, 20, "#e6b95c"),
+            (309, 5, "#fff0b8"),
+        )
     )
     shine = line("M-236 -128A268 268 0 0 1 -90 -253", 13, "#ffffff50")
     held = f'<g transform="rotate({(45, 135, -45, -135)[index]})">{grip}</g>'
     lens = held + disc(0, 0, 300, "#33527a") + _stamp(index, 0, 0, 1.04) + rim + shine
-    return block(0, 0, 750, 750, "#10201a70", 0) + f'<g transform="translate({x} {y})" stroke-linecap="round">{lens}</g>'
+    return (
+        block(0, 0, 750, 750, "#24120a60", 0)
+        + f'<g transform="translate({x} {y})" stroke-linecap="round">{lens}</g>'
+    )
 
 
 def build(room, parent, at):
-    root = framed(_mount(), MOUNT, MOUNT, k.metal("#d0a04a", 0.4), 0.05, name="stamps", at=at, parent=parent)
+    root = framed(_mount(), MOUNT, MOUNT, k.metal("#b98f48", 0.4), 0.05, name="stamps", at=at, parent=parent)
     keys = [f"160pic{index + 1}" for index in range(len(CORNERS))]
     spots = {}
     for key, (across, down) in zip(keys, CORNERS):

@@ -26,7 +26,14 @@ def _fanlight(parent):
     for ray in range(7):
         start, end = 180 * ray / 7, 180 * (ray + 1) / 7
         pane = k.glow(("#ffd98a", "#bfe0e6")[ray % 2], 1.1)
-        k.extrude([(0, 0), *k.arc(FANLIGHT_RADIUS, start, end, steps=5)], 0.004, pane, bevel=0, at=(0, 0.05, 0), parent=root)
+        k.extrude(
+            [(0, 0), *k.arc(FANLIGHT_RADIUS, start, end, steps=5)],
+            0.004,
+            pane,
+            bevel=0,
+            at=(0, 0.05, 0),
+            parent=root,
+        )
         x, z = k.arc(FANLIGHT_RADIUS, start, end)[0]
         k.tube([(0, 0.04, 0), (x, 0.04, z)], 0.011, trim, parent=root)
     k.extrude(k.arc(0.15, 0, 180), 0.01, k.glow("#f0953a", 1.1), bevel=0, at=(0, 0.03, 0), parent=root)
@@ -45,12 +52,12 @@ def _painted_front():
 
 def _house(pad):
     """Returns the hinge of its front."""
-    plaster, tiles = k.paint("#ead7ae"), k.paint("#b5543c")
+    plaster, tiles = k.paint("#e2d0ac"), k.paint("#b5543c")
     pad.slab((36, 112, 714, 742), k.brass(), 6, 40)
     pad.slab((48, 124, 702, 730), k.paint("#bcdbe6"), 8, 30)
     pad.slab((48, 124, 702, 262), k.paint("#7fae68"), 10, 30)
-    pad.slab((490, 640, 556, 712), k.paint("#8a4030"), 16, 3)
-    pad.slab((482, 700, 564, 718), k.paint("#6b3024"), 22, 3)
+    pad.slab((486, 640, 562, 716), k.paint("#8a4030"), 16, 3)
+    pad.slab((476, 704, 572, 724), k.paint("#6b3024"), 22, 3)
     pad.cut([(82, 592), (674, 592), (560, 668), (196, 668)], tiles, 34)
     holes = [k.rectangle(136, 136, slot, 16) for slot in SLOTS]
     left, bottom, right, top = WALLS
@@ -64,7 +71,9 @@ def _house(pad):
     decal(document(750, 750, _painted_front()), pad.width, pad.at(375, 375, 9), parent=front)
     k.knob(11 * pad.unit, at=pad.at(right - 18, 415, 9), parent=front)
     for y in (bottom + 30, top - 80):
-        k.cylinder(7 * pad.unit, 50 * pad.unit, k.brass(), at=pad.at(left - 2, y, FRONT_OUT + 4), parent=pad.root)
+        k.cylinder(
+            7 * pad.unit, 50 * pad.unit, k.brass(), at=pad.at(left - 2, y, FRONT_OUT + 4), parent=pad.root
+        )
     return hinge
 
 
@@ -77,7 +86,15 @@ def _slot_pictures(shot, pad):
 
 
 def build(room, parent):
-    root = k.door(WIDTH, HEIGHT, k.paint(OXBLOOD, 0.3), k.paint(IVORY), name="streetDoor", parent=parent)
+    root = k.door(
+        WIDTH,
+        HEIGHT,
+        k.paint(OXBLOOD, 0.3),
+        k.paint(IVORY),
+        name="streetDoor",
+        at=(0, -0.006, 0),
+        parent=parent,
+    )
     leaf, face = k.part(root, "leaf"), k.part(root, "face")
     _fanlight(parent)
     k.box((WIDTH - 0.08, 0.008, 0.16), k.brass(), at=(0, -0.003, 0.02), parent=face)
@@ -86,12 +103,14 @@ def build(room, parent):
     pad.stick(enter_key(*ENTER_SIZE), ENTER_SIZE[0], ENTER_AT, 10)
 
     view = camera((0.1, -2.7, 1.45), (0, 0, 1.36), 54, level=True)
-    shut = room.shot("161door", view, spots={"161doorDont": leaf, "161doorUp": pad.root})
-    shut.patch("161doorDont", turn(leaf, z=0.9))
+    shut = room.shot("161door", view, spots={"161doorDont": leaf, "161doorUp": pad.plate})
+    shut.patch("161doorDont", turn(leaf, z=1.6))
     opened = room.shot("161doorUp", pad.camera()).variant("161doorUpOpen", turn(front, z=-112))
     _slot_pictures(opened, pad)
     # The game flashes this over the key that the door already shows.
     left, top = ENTER_AT[0] - ENTER_SIZE[0] / 2, 750 - ENTER_AT[1] - ENTER_SIZE[1] / 2
     placed = f'<svg x="{left}" y="{top}" width="{ENTER_SIZE[0]}" height="{ENTER_SIZE[1]}"'
-    room.flat("161doorUpEnter", document(750, 750, enter_key(*ENTER_SIZE).replace("<svg", placed, 1)), (750, 750))
+    room.flat(
+        "161doorUpEnter", document(750, 750, enter_key(*ENTER_SIZE).replace("<svg", placed, 1)), (750, 750)
+    )
     return leaf
