@@ -1,0 +1,34 @@
+"""The villa's living room: cream, teal, rattan and oak. View 20 is the bar's end, view 21 the television's."""
+
+from workshop.studio import show
+
+from ..villa.interior import wall_camera
+from . import abacus_box, bar, cabinets, chest, hatch, reading, setting, television
+
+
+def build(room):
+    foreground = show(setting.build())
+    ribbon_chest, knob = chest.build(room)
+    bar_end = {
+        "20shelf": cabinets.snow(room),
+        "20box": abacus_box.build(room),
+        "20book": reading.lectern(room),
+        "20bar": bar.build(room),
+    }
+    note_table, note = reading.notebook(room)
+    television_end = {
+        "21L": cabinets.compass(room, note_table),
+        "21R": reading.poster(room),
+        "21note": note,
+        "21shelfR": cabinets.tiles(room, ribbon_chest),
+        "21book": reading.star_book(room),
+        "21floor": hatch.build(room),
+        "21tv": television.build(room),
+        "21mark": reading.ribbon_picture(room),
+        "21box0": ribbon_chest,
+    }
+    room.main("20", wall_camera((-1.35, -4.6, 1.75), (-1.68, 0.7)), foreground, spots=bar_end, samples=32)
+    view = room.main(
+        "21", wall_camera((1.35, -4.6, 1.75), (1.68, 0.7)), foreground, spots=television_end, samples=32
+    )
+    view.overlay("21_knob", show(knob))

@@ -1,0 +1,79 @@
+"""Four candles before a numbered scale. The game fixes their flames, in the room and in the close-up."""
+
+from mathutils import Vector
+
+import kit as k
+import symbols
+from symbols.drawing import line
+from workshop.studio import answer, hide, show
+
+from ..villa.locks import Plate
+from .palette import PLUM, WHITE, ash
+
+FLAMES = ((205, 590), (335, 525), (435, 605), (540, 550))
+FIRST_FLAME_IN_ROOM = (703, 165)
+ROOM_UNITS_PER_PAD_UNIT = 1 / 8
+Y = -1.85
+FOOT, TABLE = 105, 50  # Heights on the pad of the candles' feet and of the table.
+LINES, FIRST_LINE, LINE_PITCH = 7, 160, 52
+RADIUS, WICK = 29, 22
+INK = "#3a2410"
+
+
+def _level(number):
+    return FIRST_LINE + LINE_PITCH * (number - 1)
+
+
+def _scale(plate):
+    """The engraved brass plate behind the candles, on a dark screen that sets off their flames."""
+    behind = -(RADIUS + 10) * plate.unit
+    plate.slab(k.rectangle(660, 470, (372, 300), 40), 0.003, k.paint("#e9c468", 0.35), out=behind - 0.003)
+    screen = [(22, TABLE), (722, TABLE), *k.arc(110, 0, 90, (612, 640)), *k.arc(110, 90, 180, (132, 640))]
+    plate.slab(screen, 0.004, k.fabric(PLUM), out=behind - 0.007)
+    marks = ""
+    for number in range(1, LINES + 1):
+        y = 750 - _level(number)
+        marks += line(f"M122 {y}H622", 4, INK) + "".join(
+            symbols.numeral(number, x, y, 36, INK) for x in (90, 654)
+        )
+    plate.draw(marks, (750, 750), out=behind)
+
+
+def _candle(plate, x, top, parent, burnt):
+    unit, wax = plate.unit, k.paint("#c9566e", 0.5)
+    k.cylinder(RADIUS * unit, (top - FOOT) * unit, wax, bevel=0.001, at=plate.point(x, FOOT), parent=parent)
+    wick = k.paper("#1d1815" if burnt else WHITE)
+    k.cylinder(3 * unit, (0.4 if burnt else 1) * WICK * unit, wick, at=plate.point(x, top), parent=parent)
+    for side, length in ((-0.6, 0.6), (0.1, 0.35), (0.65, 0.8)) if burnt else ():
+        out = RADIUS * unit * (1 - side**2) ** 0.5
+        run = [plate.point(x + side * RADIUS, top - drop, out) for drop in (6, 6 + 44 * length)]
+        k.tube(run, [3 * unit, 5 * unit], wax, parent=parent)
+        k.sphere(5.5 * unit, wax, sides=12, at=run[1], parent=parent)
+
+
+def build(room, view):
+    """Returns the candlestick and the state in which its candles have burnt down."""
+    wick = view.locate(FIRST_FLAME_IN_ROOM, y=Y)
+    unit = (Y - view.eye.y) / view.focal * ROOM_UNITS_PER_PAD_UNIT
+    plate = Plate(750 * unit, None, wick + Vector((375 - FLAMES[0][0], 0, 375 - FLAMES[0][1])) * unit)
+    _scale(plate)
+    k.box(
+        (690 * unit, 130 * unit, 34 * unit), k.brass(), 0.003, at=plate.point(372, TABLE), parent=plate.root
+    )
+    new, burnt = plate.group(), plate.group()
+    for (x, flame), level in zip(FLAMES, answer("d40shb")):
+        k.cylinder(
+            30 * unit, 30 * unit, k.brass(), 42 * unit, 0.001, at=plate.point(x, FOOT - 24), parent=plate.root
+        )
+        _candle(plate, x, flame - WICK, new, False)
+        _candle(plate, x, _level(int(level)), burnt, True)
+    hide(burnt)()
+
+    foot = plate.root.location + Vector(plate.point(375, TABLE))
+    k.round_table(0.25, foot.z - 0.002, k.paint(WHITE), ash(), at=(foot.x + 0.02, Y, 0))
+    k.cylinder(0.19, 0.002, k.fabric(WHITE), sides=64, at=(foot.x + 0.01, Y, foot.z - 0.002))
+    burnt_down = [hide(new), show(burnt)]
+    room.shot("40candle", plate.camera(0), spots={"40candleOperate": plate.root}).variant(
+        "40candleBurned", burnt_down
+    )
+    return plate.root, burnt_down

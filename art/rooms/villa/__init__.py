@@ -1,0 +1,1 @@
+"""What the villa's living room and guest bedroom have in common."""
