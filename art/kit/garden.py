@@ -53,7 +53,7 @@ def bush(root, size=(1.0, 0.8, 0.8), colour="#3f7f35", blossom=None, leaf_size=0
 
 
 @prop
-def climber(root, points, radius=0.2, colour="#3f7f35", blossom="#e0408c", leaf_size=0.07, seed=0):
+def climber(root, points, radius=0.2, colour="#3f7f35", blossom="#e0408c", leaf_size=0.07, seed=0, core=0.4):
     """A vine that follows (x, y, z) `points`: bougainvillea, a rose or, without `blossom`, ivy."""
     dice, places = Dice(seed), []
     tube(points, 0.014, stone("#6b5038"), parent=root)
@@ -66,7 +66,7 @@ def climber(root, points, radius=0.2, colour="#3f7f35", blossom="#e0408c", leaf_
                     radius * dice.uniform(0.55, 1.1),
                 )
             )
-    _clumps(root, places, colour, leaf_size, dice, blossom, core=0.4)
+    _clumps(root, places, colour, leaf_size, dice, blossom, core=core)
 
 
 @prop

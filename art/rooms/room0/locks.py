@@ -1,0 +1,71 @@
+"""Lock plates, keyholes and the three caskets that hold the coins."""
+
+import kit as k
+from workshop import answer
+from workshop.studio import decal, frame, turn
+from workshop.svg import view_box
+
+from .controls import coin_row
+from .palette import INK, NAVY
+from .staging import concealed, framed, lay, locked
+
+COINS = "ABC"
+LID_OPEN = -100
+RINGS_WIDTH = 0.29
+
+
+def digits(pad):
+    return [int(digit) for digit in answer(pad)]
+
+
+@k.prop
+def plate(root, drawing, width, metal, rim=0.014):
+    """A metal plate centred on `at` that bears a drawing `width` wide."""
+    across, up = view_box(drawing)
+    outline = k.rectangle(width + 2 * rim, width * up / across + 2 * rim, corner=0.7 * rim)
+    k.extrude(outline, 0.008, metal, bevel=0.003, parent=root)
+    decal(drawing, width, (0, -0.008, 0), parent=root)
+
+
+@k.prop
+def keyhole(root, size, metal):
+    """An escutcheon `size` high, with the round of its keyhole at `at`."""
+    k.extrude(k.rectangle(0.62 * size, size, (0, -0.08 * size), 0.3 * size), 0.008, metal, bevel=0.003, parent=root)
+    slot = [*k.arc(0.11 * size, -60, 240), (-0.09 * size, -0.3 * size), (0.09 * size, -0.3 * size)]
+    k.extrude(slot, 0.0088, k.paper(INK), bevel=0, parent=root)
+    for z in (0.31, -0.47):
+        k.sphere(0.04 * size, metal, sides=12, at=(0, -0.007, z * size), parent=root)
+
+
+def inserted(name, length, hole):
+    """A hidden key that stands in a `keyhole`, its bit inside."""
+    return concealed(lay(name, length, (0, -0.24 * length, 0), (90, 0, 90), hole, centred=True))
+
+
+def opening(room, key, box, prize, *state, **framing):
+    """The close-up of a casket with its lid up. `prize` names the item that lies in it."""
+    lid = k.part(box, "lid")
+    framing = {"pitch": 40, "fill": 0.86, **framing}
+    camera = framed(box, turn(lid, x=LID_OPEN), turn(lid, x=-LID_OPEN), **framing)
+    shot = room.shot(f"{key}Open", camera, *state, turn(lid, x=LID_OPEN), spots={"clue": lid})
+    shot.lying(*prize)
+
+
+def casket(size, material, **placing):
+    """Its tall front has room for a lock, so a cushion lifts what it holds into sight."""
+    width, depth, height = size
+    box = k.lidded_box(size, material, k.fabric(NAVY), lid=0.16, **placing)
+    k.box((width - 0.02, depth - 0.02, 0.78 * height), k.fabric("#2f5f92"), 0.015, parent=box)
+    k.part(box, "inside").location.z = 0.78 * height
+    return box
+
+
+def coin_casket(room, key, coin, box, lock, *state, pitch=16, open_pitch=38):
+    """A casket's close-ups. Inside its lid, the door's rings show where its coin belongs."""
+    slots = [slot for slot, filled in enumerate(digits("d01d")) if filled]
+    rings = coin_row(slots[COINS.index(coin)])
+    decal(rings, RINGS_WIDTH, (0, 0, -0.017), "-z", "-y", k.part(box, "top"), glow=0.25)
+    prize = lay("coin", 0.095, (0, 0, 0), (35, 0, 0), k.part(box, "inside"))
+    camera = frame(box, yaw=6, pitch=pitch, fill=0.74)
+    locked(room, key, camera, box, lock, turn(k.part(box, "lid"), x=-3), *state)
+    opening(room, key, box, (f"_coin{coin}", prize), *state, pitch=open_pitch)
