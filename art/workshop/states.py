@@ -17,7 +17,6 @@ RESTORED = (
     "location",
     "rotation_euler",
     "scale",
-    "hide_render",
     "visible_camera",
     "visible_shadow",
 )

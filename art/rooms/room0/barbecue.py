@@ -17,10 +17,55 @@ THICKNESS = 0.028
 PLACES = ((0.14, -0.11), (-0.14, 0.11), (-0.14, -0.11), (0.14, 0.11))
 # Each food's outline in centimetres, its colour raw and cooked, and the colour of its rim.
 FOODS = {
-    "steak": ([(-11, 2), (-8, 7), (0, 8), (8, 7), (11, 1), (9, -6), (3, -8), (-2, -5), (-8, -4)], "#d9585a", "#c07a4c", "#f3dfb8"),
-    "fish": ([(-13, 0), (-8, 5.5), (0, 7), (7, 2), (12, 6), (11, 0), (12, -6), (7, -2), (0, -7), (-8, -5.5)], "#8fc0dc", "#a9c4cc", "#4f86a8"),
-    "pepper": ([(0, 6), (5, 7.5), (8.5, 3), (7, -6), (3.5, -8), (2, -7.4), (0, -8.5), (-2, -7.4), (-3.5, -8), (-7, -6), (-8.5, 3), (-5, 7.5)], "#f6c62a", "#eeb02a", "#d9901c"),
-    "toast": ([(0, 8.5), (7, 7.5), (9, 4), (7, 2), (7, -6), (6, -8), (-6, -8), (-7, -6), (-7, 2), (-9, 4), (-7, 7.5)], "#f9ecc8", "#efc880", "#b9772f"),
+    "steak": (
+        [(-11, 2), (-8, 7), (0, 8), (8, 7), (11, 1), (9, -6), (3, -8), (-2, -5), (-8, -4)],
+        "#d9585a",
+        "#c07a4c",
+        "#f3dfb8",
+    ),
+    "fish": (
+        [(-13, 0), (-8, 5.5), (0, 7), (7, 2), (12, 6), (11, 0), (12, -6), (7, -2), (0, -7), (-8, -5.5)],
+        "#8fc0dc",
+        "#a9c4cc",
+        "#4f86a8",
+    ),
+    "pepper": (
+        [
+            (0, 6),
+            (5, 7.5),
+            (8.5, 3),
+            (7, -6),
+            (3.5, -8),
+            (2, -7.4),
+            (0, -8.5),
+            (-2, -7.4),
+            (-3.5, -8),
+            (-7, -6),
+            (-8.5, 3),
+            (-5, 7.5),
+        ],
+        "#f6c62a",
+        "#eeb02a",
+        "#d9901c",
+    ),
+    "toast": (
+        [
+            (0, 8.5),
+            (7, 7.5),
+            (9, 4),
+            (7, 2),
+            (7, -6),
+            (6, -8),
+            (-6, -8),
+            (-7, -6),
+            (-7, 2),
+            (-9, 4),
+            (-7, 7.5),
+        ],
+        "#f9ecc8",
+        "#efc880",
+        "#b9772f",
+    ),
 }
 
 
@@ -29,16 +74,41 @@ def _food(root, name, numeral=None):
     corners, raw, cooked, rim = FOODS[name]
     outline = [(x / 100, y / 100) for x, y in k.smooth(corners[-1:] + corners + corners[:2], 4)[4:-5]]
     k.extrude(outline, THICKNESS - 0.004, k.stone(rim, 0.4), bevel=0.006, turn=k.FLAT, parent=root)
-    k.extrude(outline, THICKNESS, k.stone(cooked if numeral else raw, 0.4), bevel=0.004, turn=k.FLAT, scale=(0.88, 1, 0.86), parent=root)
+    k.extrude(
+        outline,
+        THICKNESS,
+        k.stone(cooked if numeral else raw, 0.4),
+        bevel=0.004,
+        turn=k.FLAT,
+        scale=(0.88, 1, 0.86),
+        parent=root,
+    )
     if name == "fish":
         for radius, colour, lift in ((0.011, CREAM, 0), (0.006, INK, 0.004)):
-            k.sphere(radius, k.ceramic(colour), at=(-0.082, 0.012, THICKNESS + lift), scale=(1, 1, 0.5), parent=root)
+            k.sphere(
+                radius,
+                k.ceramic(colour),
+                at=(-0.082, 0.012, THICKNESS + lift),
+                scale=(1, 1, 0.5),
+                parent=root,
+            )
     if name == "pepper":
-        k.tube([(0, 0.05, 0.02), (0.003, 0.08, 0.025), (0.022, 0.098, 0.025)], [0.013, 0.008, 0.007], k.paint("#4c9a4a"), parent=root)
+        k.tube(
+            [(0, 0.05, 0.02), (0.003, 0.08, 0.025), (0.022, 0.098, 0.025)],
+            [0.013, 0.008, 0.007],
+            k.paint("#4c9a4a"),
+            parent=root,
+        )
     if numeral:
         seared = '<filter id="char"><feGaussianBlur stdDeviation="3"/></filter>'
         seared += f'<g filter="url(#char)">{symbols.numeral(numeral, 50, 50, 80, "#7a3a14")}</g>'
-        decal(symbols.document(seared + symbols.numeral(numeral, 50, 50, 76, "#2e160c")), 0.105, (0, 0, THICKNESS), "+z", parent=root)
+        decal(
+            symbols.document(seared + symbols.numeral(numeral, 50, 50, 76, "#2e160c")),
+            0.105,
+            (0, 0, THICKNESS),
+            "+z",
+            parent=root,
+        )
 
 
 def _meal(root, numerals):
@@ -57,14 +127,24 @@ def _cart(root, enamel):
         k.box((0.17, 0.46, 0.03), k.wood("#b9804a"), at=(side * 0.52, 0, GRILL - 0.05), parent=root)
         k.knob(0.024, k.iron(), at=(side * 0.29, -0.28, GRILL - 0.075), parent=root)
         for y in (-0.2, 0.24):
-            k.cylinder(0.06, 0.04, k.paint(INK, 0.8), bevel=0.012, at=(side * 0.32, y, 0.06), turn=k.FACING, parent=root)
+            k.cylinder(
+                0.06,
+                0.04,
+                k.paint(INK, 0.8),
+                bevel=0.012,
+                at=(side * 0.32, y, 0.06),
+                turn=k.FACING,
+                parent=root,
+            )
     k.panel(0.76, 0.64, enamel, 0.04, 0.015, enamel, at=(0, -0.25, 0.44), parent=root)
 
 
 def _hood(root, enamel):
     hood = k.joint(root, "hood", (0, 0.28, GRILL))
     shell = k.arc(0.28, 0, 180, (-0.28, 0), 20)
-    k.extrude(shell + k.arc(0.268, 180, 0, (-0.28, 0), 20), 0.84, enamel, at=(-0.42, 0, 0), turn=90, parent=hood)
+    k.extrude(
+        shell + k.arc(0.268, 180, 0, (-0.28, 0), 20), 0.84, enamel, at=(-0.42, 0, 0), turn=90, parent=hood
+    )
     for x in (-0.435, 0.415):
         k.extrude(shell, 0.02, k.steel(), at=(x, 0, 0), turn=90, parent=hood)
     k.handle(0.5, k.chrome(), 0.012, at=(0, -0.548, 0.08), parent=hood)
@@ -80,8 +160,24 @@ def _fire(root):
     for x in k.spread(13, 0.74):
         for y in k.spread(6, 0.46):
             at = (x + dice.uniform(-0.012, 0.012), y + dice.uniform(-0.02, 0.02), 0)
-            k.sphere(0.034, k.glow(dice.choice(("#e8481a", "#a82c12", "#ff7a22")), 1.1), sides=6, at=at, scale=(1, 1.2, 0.6), parent=fire)
-            k.lathe(tongue, k.glow(dice.choice(("#ffb43a", "#ffd86a")), 1.5), True, 8, at=at, turn=(0, dice.uniform(-12, 12), 0), scale=(0.8, 0.8, dice.uniform(0.6, 1.15)), parent=fire)
+            k.sphere(
+                0.034,
+                k.glow(dice.choice(("#e8481a", "#a82c12", "#ff7a22")), 1.1),
+                sides=6,
+                at=at,
+                scale=(1, 1.2, 0.6),
+                parent=fire,
+            )
+            k.lathe(
+                tongue,
+                k.glow(dice.choice(("#ffb43a", "#ffd86a")), 1.5),
+                True,
+                8,
+                at=at,
+                turn=(0, dice.uniform(-12, 12), 0),
+                scale=(0.8, 0.8, dice.uniform(0.6, 1.15)),
+                parent=fire,
+            )
     return fire
 
 
@@ -100,8 +196,14 @@ def build(room, at):
     shut.patch("03bbqDont", turn(hood, x=-2))
     burning = [turn(hood, x=-85), show(fire)]
     shut.variant("03bbqOpen", burning)
-    grill = room.shot("03bbqOpenBurn", camera(world(root, (0, -1.05, 1.85)), world(root, (0, 0.02, GRILL + 0.06)), lens=46), burning)
+    grill = room.shot(
+        "03bbqOpenBurn",
+        camera(world(root, (0, -1.05, 1.85)), world(root, (0, 0.02, GRILL + 0.06)), lens=46),
+        burning,
+    )
     grill.patch("03bbqFoodSet", show(raw))
     grill.patch("03bbqBaked", show(cooked))
-    room.shot("03bbqBakedUp", frame(cooked, pitch=66, fill=0.9), burning, show(cooked), spots={"clue": cooked})
+    room.shot(
+        "03bbqBakedUp", frame(cooked, pitch=66, fill=0.9), burning, show(cooked), spots={"clue": cooked}
+    )
     return root

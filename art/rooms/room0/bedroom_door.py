@@ -20,9 +20,16 @@ def _letterbox(room, at):
     k.extrude(k.arch(0.36, 0.42, (0, -0.16)), 0.16, red, bevel=0.008, parent=box)
     k.tube([(x, -0.16, z) for x, z in k.arc(0.178, 0, 180, (0, 0.08))], 0.009, k.brass(), parent=box)
     k.extrude(k.rectangle(0.17, 0.022, (0, 0.175), 0.01), 0.162, k.paper("#3a1f18"), bevel=0, parent=box)
-    k.extrude(k.circle(0.56 * SUN), 0.007, k.brass(), [k.circle(0.51 * SUN)], at=(0, -0.16, -0.012), parent=box)
+    k.extrude(
+        k.circle(0.56 * SUN), 0.007, k.brass(), [k.circle(0.51 * SUN)], at=(0, -0.16, -0.012), parent=box
+    )
     recess = symbols.fragment("sun", 50, 50, 88, "#7a5a34") + block(49.4, 0, 1.2, 100, "#20140c", 0)
-    decal(symbols.document('<circle cx="50" cy="50" r="50" fill="#45301e"/>' + recess), 1.03 * SUN, (0, -0.16, -0.012), parent=box)
+    decal(
+        symbols.document('<circle cx="50" cy="50" r="50" fill="#45301e"/>' + recess),
+        1.03 * SUN,
+        (0, -0.16, -0.012),
+        parent=box,
+    )
 
     flap = k.joint(box, "flap", (0, -0.178, 0.125))
     k.extrude(k.rectangle(0.29, 0.265, (0, -0.135), 0.02), 0.008, k.paint(CREAM), parent=flap)
@@ -33,7 +40,9 @@ def _letterbox(room, at):
     k.panel(0.35, 0.195, red, 0.03, 0.012, at=(0, 0, 0.098), parent=hatch)
 
     halves = {
-        name: concealed(lay(f"piece{name}", SUN, (side * SUN / 4, -0.167, -0.012), k.FACING, box, centred=True))
+        name: concealed(
+            lay(f"piece{name}", SUN, (side * SUN / 4, -0.167, -0.012), k.FACING, box, centred=True)
+        )
         for name, side in (("A", -1), ("B", 1))
     }
     room.shot("00eq0", frame(box, yaw=-14, pitch=8, fill=0.78), spots={"flap": flap})
@@ -44,7 +53,9 @@ def _letterbox(room, at):
     gleam = lambda: k.bulb(world(box, (0, -0.34, 0)), 0.9, "#ffe2a0")
     recessed.overlay("00eqSet", show(*halves.values()), gleam, region=(150, 110, 600, 560))
     below = camera(world(box, (-0.12, -1.05, 0.02)), world(box, (0, -0.16, -0.15)), lens=54)
-    opened = room.shot("00eqOpen", below, lifted, show(*halves.values()), turn(hatch, x=95), peep(hatch, 1.2, 0.5))
+    opened = room.shot(
+        "00eqOpen", below, lifted, show(*halves.values()), turn(hatch, x=95), peep(hatch, 1.2, 0.5)
+    )
     opened.lying("_battery", lay("battery", 0.17, (0, -0.115, -0.347), 12, box))
     return box
 
@@ -57,7 +68,9 @@ def build(room, x):
     hole = keyhole(0.14, metal_of("key00"), at=(0.42, 0, 1.0), parent=face)
     key = inserted("key00", 0.17, hole)
     k.extrude(k.arc(0.5, 0, 180), 0.04, limestone(), bevel=0.01, at=(x, 0, 2.2), scale=(1.2, 1, 0.62))
-    k.extrude(k.arc(0.4, 0, 180), 0.045, k.tiles("#2f86c0", 0.07, "#7fd0dc"), at=(x, 0, 2.22), scale=(1.25, 1, 0.55))
+    k.extrude(
+        k.arc(0.4, 0, 180), 0.045, k.tiles("#2f86c0", 0.07, "#7fd0dc"), at=(x, 0, 2.22), scale=(1.25, 1, 0.55)
+    )
     k.box((1.4, 0.4, 0.035), limestone(), 0.012, at=(x, -0.16, 0))
     inside = concealed(scenery.glimpse("#f3d9d2", k.planks("#d9b98f"), at=(x + 0.35, 0, 0)))
     k.bed(cover=k.fabric("#b9a6d6"), at=(0, 2.1, 0), parent=inside)
@@ -66,6 +79,10 @@ def build(room, x):
     view = camera((x + 0.2, -3.9, 1.5), (x + 0.3, 0, 1.25), lens=48, level=True)
     shut = locked(room, "00door", view, leaf, hole, turn(leaf, z=2), **{"00eq0": letterbox})
     shut.variant("00doorOpen", turn(leaf, z=78), show(inside))
-    close = room.shot("00doorUp", camera(world(hole, (-0.3, -0.55, 0.12)), world(hole, (0, 0, 0.04)), lens=55), spots={"keyhole": hole})
+    close = room.shot(
+        "00doorUp",
+        camera(world(hole, (-0.3, -0.55, 0.12)), world(hole, (0, 0, 0.04)), lens=55),
+        spots={"keyhole": hole},
+    )
     close.patch("00doorUpSet", show(key))
     return [door, letterbox]

@@ -40,7 +40,8 @@ def tree_wheel(value):
 def banded_sky(width, height):
     band = height / len(SKY_BANDS)
     return "".join(
-        block(0, index * band, width, band + 1, colour, 0) + block(0, index * band - 1, width, 2, "#ffffff", 0)
+        block(0, index * band, width, band + 1, colour, 0)
+        + block(0, index * band - 1, width, 2, "#ffffff", 0)
         for index, colour in enumerate(SKY_BANDS)
     )
 
@@ -57,7 +58,9 @@ def number_wheel(x, y):
 
 
 def number_column(count):
-    return symbols.document("".join(number_wheel(60, 75 + 150 * row) for row in range(count)), 120, 150 * count)
+    return symbols.document(
+        "".join(number_wheel(60, 75 + 150 * row) for row in range(count)), 120, 150 * count
+    )
 
 
 def glazed_tile(x, y, size):
@@ -68,7 +71,11 @@ def glazed_tile(x, y, size):
 
 def enter_key(x, y, colour=NAVY):
     """A key 240 by 96 with a tick on it, centred on x, y."""
-    key = block(0, 0, 240, 96, "#4a3418", 48) + block(4, 3, 232, 88, GOLD, 44) + block(11, 10, 218, 74, colour, 37)
+    key = (
+        block(0, 0, 240, 96, "#4a3418", 48)
+        + block(4, 3, 232, 88, GOLD, 44)
+        + block(11, 10, 218, 74, colour, 37)
+    )
     return shifted(key + line("M92 47L112 66L150 28", 12, CREAM), x - 120, y - 48)
 
 
@@ -88,7 +95,11 @@ def coin_row(held=None, ink=GOLD):
     body = "".join(ring(55 + 106 * slot, 55, 44, 8, ink) for slot in range(5))
     if held is not None:
         x = 55 + 106 * held
-        body += disc(x, 55, 41, "#f7cb45") + ring(x, 55, 33, 3, "#b9831f") + oval(x - 14, 36, 14, 6, "#fff3b8", -35)
+        body += (
+            disc(x, 55, 41, "#f7cb45")
+            + ring(x, 55, 33, 3, "#b9831f")
+            + oval(x - 14, 36, 14, 6, "#fff3b8", -35)
+        )
         body += symbols.fragment("star", x, 54, 52, "#c98a2a")
     return symbols.document(body, 534, 110)
 

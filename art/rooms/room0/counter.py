@@ -24,7 +24,9 @@ def _food_lock():
 def _masonry(root):
     for x in (-0.54, 0.54):
         k.box((0.16, 0.62, 0.92), whitewash(), 0.012, at=(x, 0, 0), parent=root)
-    k.box((1.32, 0.7, 0.06), k.tiles("#2f86c0", 0.11, "#9fdbe4", CREAM), 0.012, at=(0, -0.01, 0.92), parent=root)
+    k.box(
+        (1.32, 0.7, 0.06), k.tiles("#2f86c0", 0.11, "#9fdbe4", CREAM), 0.012, at=(0, -0.01, 0.92), parent=root
+    )
     k.box((0.94, 0.6, 0.08), limestone(), at=(0, 0, 0), parent=root)
     k.carcass((0.92, 0.58, 0.84), teak(), lining=k.planks("#ead2a8", 0.1), at=(0, 0, 0.08), parent=root)
     top = k.group(at=world(root, (0, 0, 0.98)))
@@ -39,11 +41,19 @@ def build(room, at):
     _masonry(root)
     door = k.joint(root, "door", (0.46, -0.29, 0.5))
     k.panel(0.91, 0.82, blue_paint(), 0.11, 0.025, at=(-0.46, 0, 0), parent=door)
-    k.extrude(k.rectangle(0.075, 0.27, corner=0.035), 0.002, k.paint("#7fb6dc"), at=(-0.858, -0.025, 0.05), parent=door)
+    k.extrude(
+        k.rectangle(0.075, 0.27, corner=0.035),
+        0.002,
+        k.paint("#7fb6dc"),
+        at=(-0.858, -0.025, 0.05),
+        parent=door,
+    )
     for z in (-0.04, 0.14):
         k.torus(0.014, 0.004, k.brass(), at=(-0.858, -0.027, z), turn=k.FACING, parent=door)
         k.extrude(k.circle(0.013), 0.003, k.paper(INK), bevel=0, at=(-0.858, -0.025, z), parent=door)
-    handle = concealed(k.handle(0.18, thickness=0.012, at=(-0.858, -0.028, 0.05), turn=(0, 90, 0), parent=door))
+    handle = concealed(
+        k.handle(0.18, thickness=0.012, at=(-0.858, -0.028, 0.05), turn=(0, 90, 0), parent=door)
+    )
 
     floor = k.group(at=(0, 0, 0.098), parent=root)
     box = casket(BOX, k.paint("#d9573f", 0.3), name="foodBox", at=(-0.2, -0.12, 0), parent=floor)
@@ -56,10 +66,23 @@ def build(room, at):
     view = camera(world(root, (-0.1, -2.1, 1.0)), world(root, (0, -0.3, 0.62)), lens=44)
     room.shot("03lid", view, spots={"door": door}).patch("03lidSet", show(handle))
     opened = [show(handle), turn(door, z=112), peep(box, 3.5)]
-    shot = room.shot("03lidOpen", camera(world(root, (-0.05, -1.75, 0.9)), world(root, (0, -0.3, 0.48)), lens=48), opened, spots={"03lBox": box})
+    shot = room.shot(
+        "03lidOpen",
+        camera(world(root, (-0.05, -1.75, 0.9)), world(root, (0, -0.3, 0.48)), lens=48),
+        opened,
+        spots={"03lBox": box},
+    )
     shot.lying("_panelC", lay("panel", 0.16, (0.25, -0.13, 0.38), (65, 0, 0), floor), margin=24)
     shot.lying("_remote", lay("remote", 0.26, (0.24, -0.16, 0), (0, -30, 80), floor), margin=24)
-    locked(room, "03lBox", frame(box, yaw=6, pitch=14, fill=0.76), box, lock, turn(k.part(box, "lid"), x=-3), opened)
+    locked(
+        room,
+        "03lBox",
+        frame(box, yaw=6, pitch=14, fill=0.76),
+        box,
+        lock,
+        turn(k.part(box, "lid"), x=-3),
+        opened,
+    )
     room.shot("03lBoxUp", face_on(world(lock), 0.37), opened)
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
     opening(room, "03lBox", box, ("_key00", key), opened, pitch=30)

@@ -38,7 +38,13 @@ def _train(root):
         wagon = k.group(at=(0.055 - 0.15 * place, 0, 0), parent=root)
         _chassis(wagon, 0.13, BEAD_RED)
         k.box((0.125, 0.07, 0.115), k.paint(colour, 0.3), at=(0, 0, 0.04), parent=wagon)
-        k.extrude(k.rectangle(0.108, 0.098, corner=0.012), 0.002, k.paint(CREAM), at=(0, -0.035, 0.099), parent=wagon)
+        k.extrude(
+            k.rectangle(0.108, 0.098, corner=0.012),
+            0.002,
+            k.paint(CREAM),
+            at=(0, -0.035, 0.099),
+            parent=wagon,
+        )
         decal(symbols.svg(symbols.FRUIT[fruit]), 0.088, (0, -0.037, 0.099), parent=wagon)
 
 
@@ -48,18 +54,27 @@ def _abacus(root):
     pitch = 0.056
     k.surround(0.33, 0.33, k.wood("#8a5a33"), 0.022, 0.045, parent=root)
     k.extrude(k.rectangle(0.3, 0.3), 0.006, k.paint(CREAM), parent=root)
-    k.tube([(x, -0.022, z) for x, z in k.arc(0.072, 0, 180, (0, 0.16), 8)], 0.01, k.paint(BEAD_RED), parent=root)
+    k.tube(
+        [(x, -0.022, z) for x, z in k.arc(0.072, 0, 180, (0, 0.16), 8)], 0.01, k.paint(BEAD_RED), parent=root
+    )
     for rod, place in enumerate(digits("d20b")):
         z = (2 - rod) * pitch
         k.tube([(-0.15, -0.012, z), (0.15, -0.012, z)], 0.0022, k.steel(), parent=root)
         for stop in range(5):
             k.sphere(0.0065, k.paint("#8a8078"), sides=10, at=((stop - 2) * pitch, -0.012, z), parent=root)
-        k.sphere(0.023, k.paint(BEAD_RED, 0.25), at=((place - 2) * pitch, -0.018, z), scale=(1, 0.7, 1), parent=root)
+        k.sphere(
+            0.023,
+            k.paint(BEAD_RED, 0.25),
+            at=((place - 2) * pitch, -0.018, z),
+            scale=(1, 0.7, 1),
+            parent=root,
+        )
 
 
 def _tree_lock():
     body = "".join(
-        controls.shifted(controls.tree_wheel(0), 170 * wheel, 0) + symbols.pips(wheel + 1, 78 + 170 * wheel, 372, 120, INK)
+        controls.shifted(controls.tree_wheel(0), 170 * wheel, 0)
+        + symbols.pips(wheel + 1, 78 + 170 * wheel, 372, 120, INK)
         for wheel in range(4)
     )
     return symbols.document(body, 666, 440)
@@ -86,7 +101,18 @@ def _locker(room, floor, *state):
 def build(room, at):
     """Returns the cupboard."""
     lining = k.planks("#ead2a8", 0.12)
-    root = k.cabinet((1.5, 0.52, 2.05), blue_paint(), teak(), shelves=0, feet=0.07, lining=lining, slatted=True, knobs=False, name="cupboard", at=at)
+    root = k.cabinet(
+        (1.5, 0.52, 2.05),
+        blue_paint(),
+        teak(),
+        shelves=0,
+        feet=0.07,
+        lining=lining,
+        slatted=True,
+        knobs=False,
+        name="cupboard",
+        at=at,
+    )
     left, right, floor = (k.part(root, role) for role in ("left", "right", "shelf0"))
     hole = keyhole(0.15, k.chrome(), at=(-0.335, -0.004, 0.06), parent=k.part(root, "rightFace"))
     k.knob(0.022, k.chrome(), at=(0.345, 0, 0.05), parent=k.part(root, "leftFace"))
@@ -98,7 +124,9 @@ def build(room, at):
         k.box((SHELVES_WIDTH, 0.46, 0.025), teak(), at=(0, 0.01, -0.025), parent=shelf)
 
     k.cylinder(0.11, 0.24, k.steel(), top=0.14, at=(0.27, 0, 0), parent=shelves[0])
-    box = casket((0.38, 0.22, 0.27), k.wood("#8a5230"), name="treeBox", at=(-0.17, -0.1, 0), parent=shelves[1])
+    box = casket(
+        (0.38, 0.22, 0.27), k.wood("#8a5230"), name="treeBox", at=(-0.17, -0.1, 0), parent=shelves[1]
+    )
     lock = plate(_tree_lock(), 0.27, k.brass(), 0.01, parent=k.part(box, "front"))
     for level in range(3):
         k.pot(0.09, 0.14, at=(0.28, -0.04, 0.04 * level), parent=shelves[1])
@@ -108,13 +136,20 @@ def build(room, at):
 
     view = camera(world(root, (-0.2, -2.2, 1.3)), world(root, (0, -0.26, 1.08)), lens=30, level=True)
     locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)])
-    close = room.shot("01shelfUp", camera(world(hole, (-0.28, -0.55, 0.1)), world(hole), lens=55), spots={"keyhole": hole})
+    close = room.shot(
+        "01shelfUp", camera(world(hole, (-0.28, -0.55, 0.1)), world(hole), lens=55), spots={"keyhole": hole}
+    )
     close.patch("01shelfUpSet", show(key))
 
     opened = [turn(left, z=-125), turn(right, z=125), peep(shelves[2], 9, 1.5)]
     locker = _locker(room, floor, opened)
     inside = camera(world(root, (0, -2.2, 1.2)), world(root, (0, -0.26, 1.05)), lens=33, level=True)
-    shot = room.shot("01shelfOpen", inside, opened, spots={"01sLid": locker, "01sBox": box, "01sToy": train, "01sMark": abacus})
+    shot = room.shot(
+        "01shelfOpen",
+        inside,
+        opened,
+        spots={"01sLid": locker, "01sBox": box, "01sToy": train, "01sMark": abacus},
+    )
     shot.lying("_brush", lay("brush", 0.34, (-0.15, -0.14, 0), 15, shelves[0]))
     room.shot("01sToy", frame(train, pitch=6, fill=0.92), opened, spots={"clue": train})
     room.shot("01sMark", frame(abacus, pitch=0, fill=0.8, lens=60), opened, spots={"clue": abacus})

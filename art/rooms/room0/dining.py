@@ -18,10 +18,14 @@ def _quilt(size, **placing):
     quilt = k.group("quilt", **placing)
     ticks = [step / 32 for step in range(33)]
     puff = lambda share: (1 - (2 * (2 * share % 1) - 1) ** 4) if share < 1 else 0
-    rows = [[((u - 0.5) * size, -0.03 - 0.02 * puff(u) * puff(v), (v - 0.5) * size) for u in ticks] for v in ticks]
+    rows = [
+        [((u - 0.5) * size, -0.03 - 0.02 * puff(u) * puff(v), (v - 0.5) * size) for u in ticks] for v in ticks
+    ]
     face = k.sheet(rows, printed(controls.sea_quilt(digits("d00s")), 0.95), parent=quilt).data
     corners = [face.vertices[loop.vertex_index].co for loop in face.loops]
-    face.uv_layers.new().data.foreach_set("uv", [value / size + 0.5 for x, _, z in corners for value in (x, z)])
+    face.uv_layers.new().data.foreach_set(
+        "uv", [value / size + 0.5 for x, _, z in corners for value in (x, z)]
+    )
     k.box((size + 0.03, 0.06, size + 0.03), k.fabric(BLUE), 0.026, at=(0, 0, -size / 2 - 0.015), parent=quilt)
     return quilt
 
@@ -54,7 +58,11 @@ def build(room):
     scenery.parasol(1.2, 2.75, at=(-1.5, 0.25, 0))
     box = _train_box(room, table)
 
-    shot = room.shot("03table", camera((-1.25, -2.5, 1.6), (-1.4, -0.6, 0.68), lens=42), spots={"03chair": chair, "03box": box})
+    shot = room.shot(
+        "03table",
+        camera((-1.25, -2.5, 1.6), (-1.4, -0.6, 0.68), lens=42),
+        spots={"03chair": chair, "03box": box},
+    )
     shot.lying("_pieceB", lay("pieceB", 0.22, (-0.2, -0.2, TABLE_HEIGHT), -20, table))
     room.shot("03chair", frame(quilt, yaw=14, pitch=14, fill=0.74), spots={"clue": quilt})
     return [table, chair]

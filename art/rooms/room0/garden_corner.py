@@ -60,8 +60,16 @@ def _cube(side, z, parent):
 def _topiary(root, shape, pips):
     k.box((0.32, 0.32, 0.32), k.terracotta(), 0.015, parent=root)
     k.tray((0.37, 0.37, 0.05), k.terracotta(), 0.035, k.soil(), at=(0, 0, 0.31), parent=root)
-    plate(symbols.document(symbols.pips(pips, 50, 50, 100, NAVY)), 0.19, k.ceramic(CREAM), at=(0, -0.16, 0.16), parent=root)
-    k.cylinder(0.018, 0.72 if shape == "twoBallTree" else 0.4, k.stone("#7d6045"), at=(0, 0, 0.3), parent=root)
+    plate(
+        symbols.document(symbols.pips(pips, 50, 50, 100, NAVY)),
+        0.19,
+        k.ceramic(CREAM),
+        at=(0, -0.16, 0.16),
+        parent=root,
+    )
+    k.cylinder(
+        0.018, 0.72 if shape == "twoBallTree" else 0.4, k.stone("#7d6045"), at=(0, 0, 0.3), parent=root
+    )
     if shape == "coneTree":
         _cone(0.2, 0.66, 0.54, root)
     elif shape == "cubeTree":
@@ -83,16 +91,42 @@ def _stairs(room, right):
     """Returns the flight and the place of the tile on its landing."""
     foot, top = right - 0.5 - STEPS * GOING, STEPS * RISE
     middle = (STAIRS_Y + WALL_Y) / 2
-    flight = k.stairs(WALL_Y - STAIRS_Y, STEPS, whitewash(), k.terracotta(), RISE, GOING, at=(foot, middle, 0), turn=-90)
+    flight = k.stairs(
+        WALL_Y - STAIRS_Y, STEPS, whitewash(), k.terracotta(), RISE, GOING, at=(foot, middle, 0), turn=-90
+    )
     k.box((0.5, WALL_Y - STAIRS_Y, top - 0.03), whitewash(), 0, at=(right - 0.25, middle, 0))
-    k.box((0.5, WALL_Y - STAIRS_Y + 0.04, 0.035), k.terracotta(), 0.01, at=(right - 0.25, middle, top - 0.035))
+    k.box(
+        (0.5, WALL_Y - STAIRS_Y + 0.04, 0.035), k.terracotta(), 0.01, at=(right - 0.25, middle, top - 0.035)
+    )
     # Pots crowd the steps, which is why nobody simply walks up.
     for seed, (step, colour) in enumerate(((7, "#e8383a"), (9, "#ff8fb4"), (11, "#e8383a"))):
         for y in (0.2, 0.7):
-            k.potted(k.geranium, 0.1, k.ceramic(BLUE), size=0.17, colour=colour, seed=seed, at=(foot + (step - 0.5) * GOING, STAIRS_Y + y, step * RISE))
-    k.door(0.7, 1.8, blue_paint(), limestone(), at=(right - 0.05, middle + 0.04, top), turn=-90, scale=(1, 0.5, 1))
-    vine = [(right - 0.05, STAIRS_Y - 0.45, top + 1.3), (right - 0.05, STAIRS_Y - 0.3, top), (right - 0.4, STAIRS_Y - 0.04, top - 0.5)]
-    k.climber([*vine, (right - 1.1, STAIRS_Y - 0.04, top - 0.85)], 0.13, blossom=MAGENTA, leaf_size=0.05, seed=4)
+            k.potted(
+                k.geranium,
+                0.1,
+                k.ceramic(BLUE),
+                size=0.17,
+                colour=colour,
+                seed=seed,
+                at=(foot + (step - 0.5) * GOING, STAIRS_Y + y, step * RISE),
+            )
+    k.door(
+        0.7,
+        1.8,
+        blue_paint(),
+        limestone(),
+        at=(right - 0.05, middle + 0.04, top),
+        turn=-90,
+        scale=(1, 0.5, 1),
+    )
+    vine = [
+        (right - 0.05, STAIRS_Y - 0.45, top + 1.3),
+        (right - 0.05, STAIRS_Y - 0.3, top),
+        (right - 0.4, STAIRS_Y - 0.04, top - 0.5),
+    ]
+    k.climber(
+        [*vine, (right - 1.1, STAIRS_Y - 0.04, top - 0.85)], 0.13, blossom=MAGENTA, leaf_size=0.05, seed=4
+    )
     star = Vector((right - 0.36, STAIRS_Y + 0.06, top + 0.1))
     tile = concealed(lay("panel", 0.2, star - k.UP * 0.1, (78, 0, 0)))
     from_below = camera(star + Vector((-0.75, -1.9, -0.45)), star, lens=44).window((345, 370), (750, 750))
@@ -101,9 +135,20 @@ def _stairs(room, right):
 
 
 def _cabinet(room, at):
-    cabinet = k.cabinet((1.0, 0.5, 0.92), k.paint("#f3c64a"), teak(), doors=1, shelves=0, lining=k.planks("#e2c79a", 0.1), name="lowCabinet", at=at)
+    cabinet = k.cabinet(
+        (1.0, 0.5, 0.92),
+        k.paint("#f3c64a"),
+        teak(),
+        doors=1,
+        shelves=0,
+        lining=k.planks("#e2c79a", 0.1),
+        name="lowCabinet",
+        at=at,
+    )
     door, floor = k.part(cabinet, "left"), k.part(cabinet, "shelf0")
-    lock = plate(controls.sea_quilt([0] * 4), 0.42, k.chrome(), at=(0, 0.004, 0), parent=k.part(cabinet, "leftFace"))
+    lock = plate(
+        controls.sea_quilt([0] * 4), 0.42, k.chrome(), at=(0, 0.004, 0), parent=k.part(cabinet, "leftFace")
+    )
     k.potted(k.trailing, 0.09, size=0.25, reach=0.1, at=(0.36, 0.05, 0.92), parent=cabinet)
     k.jug(0.08, 0.24, k.ceramic(BLUE), at=(-0.3, 0.05, 0.92), parent=cabinet)
     box = casket((0.36, 0.24, 0.32), k.paint(CREAM), name="tileBox", at=(-0.2, -0.08, 0), parent=floor)
@@ -114,7 +159,9 @@ def _cabinet(room, at):
     view = camera(Vector(at) + Vector((0.05, -2.0, 1.05)), Vector(at) + Vector((0, -0.25, 0.56)), lens=46)
     locked(room, "00shelf", view, cabinet, lock, turn(door, z=-1.5))
     opened = [turn(door, z=-112), peep(box, 3.5)]
-    inside = camera(Vector(at) + Vector((0.05, -1.8, 0.85)), Vector(at) + Vector((-0.02, -0.25, 0.48)), lens=48)
+    inside = camera(
+        Vector(at) + Vector((0.05, -1.8, 0.85)), Vector(at) + Vector((-0.02, -0.25, 0.48)), lens=48
+    )
     shot = room.shot("00shelfOpen", inside, opened, spots={"00sBox": box})
     shot.lying("_pieceA", lay("pieceA", 0.22, (0.25, -0.05, 0), (62, 0, 0), floor))
     coin_casket(room, "00sBox", "A", box, pad, opened, open_pitch=24)

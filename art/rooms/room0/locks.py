@@ -30,7 +30,9 @@ def plate(root, drawing, width, metal, rim=0.014):
 @k.prop
 def keyhole(root, size, metal):
     """An escutcheon `size` high, with the round of its keyhole at `at`."""
-    k.extrude(k.rectangle(0.62 * size, size, (0, -0.08 * size), 0.3 * size), 0.008, metal, bevel=0.003, parent=root)
+    k.extrude(
+        k.rectangle(0.62 * size, size, (0, -0.08 * size), 0.3 * size), 0.008, metal, bevel=0.003, parent=root
+    )
     slot = [*k.arc(0.11 * size, -60, 240), (-0.09 * size, -0.3 * size), (0.09 * size, -0.3 * size)]
     k.extrude(slot, 0.0088, k.paper(INK), bevel=0, parent=root)
     for z in (0.31, -0.47):

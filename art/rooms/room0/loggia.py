@@ -57,7 +57,19 @@ def _pergola():
         k.climber(points, 0.2, "#3f8a34", MAGENTA, 0.045, seed, core=0, parent=overhead)
     for thing in k.family(overhead):
         thing.visible_shadow = False
-    k.climber([(2.95, -0.2, 0), (2.9, -0.15, 2.4), (2.3, -0.3, 3.05), (0.8, -0.35, 3.15), (-1.2, -0.35, 3.15), (-3.2, -0.3, 3.0)], 0.22, blossom=MAGENTA, seed=5)
+    k.climber(
+        [
+            (2.95, -0.2, 0),
+            (2.9, -0.15, 2.4),
+            (2.3, -0.3, 3.05),
+            (0.8, -0.35, 3.15),
+            (-1.2, -0.35, 3.15),
+            (-3.2, -0.3, 3.0),
+        ],
+        0.22,
+        blossom=MAGENTA,
+        seed=5,
+    )
     scenery.festoon((-2.4, -3.0, RAFTERS + 0.13), (2.4, -3.0, RAFTERS + 0.13), 0.2, 16)
 
 
@@ -91,4 +103,6 @@ def build(room):
             "01eq": machine.build(room, (0.12, -0.3, 0)),
             "01shelf": cupboard.build(room, (1.72, -0.32, 0)),
         }
-        room.main("01", main_camera((0, -6.05, 2.0), (0, 0, 1.09), lens=36), spots=spots, samples=24, scale=1.5)
+        room.main(
+            "01", main_camera((0, -6.05, 2.0), (0, 0, 1.09), lens=36), spots=spots, samples=24, scale=1.5
+        )

@@ -33,10 +33,14 @@ def _body(root):
     k.extrude(k.arch(0.67, 1.235, (0, 0.6)), 0.3, k.paint("#8f2a26"), at=(0, FRONT + 0.4, 0), parent=root)
     rim = [(0.335, 0.6), *k.arc(0.335, 0, 180, (0, 1.5)), (-0.335, 0.6)]
     k.tube([(x, FRONT, z) for x, z in rim], 0.014, k.brass(), curved=False, parent=root)
-    k.extrude(k.rectangle(0.6, 0.33, (0, 1.27), 0.02), 0.012, k.brass(), bevel=0.004, at=(0, FRONT, 0), parent=root)
+    k.extrude(
+        k.rectangle(0.6, 0.33, (0, 1.27), 0.02), 0.012, k.brass(), bevel=0.004, at=(0, FRONT, 0), parent=root
+    )
     k.extrude(k.arc(0.24, 0, 180, (0, 1.49)), 0.004, k.paint(CREAM), at=(0, FRONT, 0), parent=root)
     decal(symbols.svg("hotAirBalloon"), 0.2, (0, FRONT - 0.004, 1.605), parent=root)
-    k.extrude(k.rectangle(0.34, 0.18, (0, 0.72), 0.045), 0.01, k.brass(), [holes[1]], at=(0, FRONT, 0), parent=root)
+    k.extrude(
+        k.rectangle(0.34, 0.18, (0, 0.72), 0.045), 0.01, k.brass(), [holes[1]], at=(0, FRONT, 0), parent=root
+    )
     k.tray((0.3, 0.2, 0.03), k.brass(), 0.008, k.fabric(NAVY), at=(0, FRONT - 0.02, 0.645), parent=root)
     k.torus(0.062, 0.011, k.brass(), at=(0.17, FRONT - 0.004, 0.93), turn=k.FACING, parent=root)
 
@@ -45,10 +49,17 @@ def build(room, at):
     """Returns the machine."""
     root = k.group("machine", at)
     _body(root)
-    bulbs = [k.sphere(0.019, k.ceramic("#d9cdb2"), sides=12, at=(x, FRONT - 0.006, z), parent=root) for x, z in k.arc(0.283, 4, 176, (0, 1.49), 8)]
-    button = k.cylinder(0.052, 0.03, k.ceramic("#3f6a4a"), bevel=0.012, at=(0.17, FRONT, 0.93), turn=k.FACING, parent=root)
+    bulbs = [
+        k.sphere(0.019, k.ceramic("#d9cdb2"), sides=12, at=(x, FRONT - 0.006, z), parent=root)
+        for x, z in k.arc(0.283, 4, 176, (0, 1.49), 8)
+    ]
+    button = k.cylinder(
+        0.052, 0.03, k.ceramic("#3f6a4a"), bevel=0.012, at=(0.17, FRONT, 0.93), turn=k.FACING, parent=root
+    )
     dark, waiting, solved = (
-        decal(_windows(values, lit), 0.56, (0, FRONT - 0.012, 1.27), parent=root, glow=0.35 * lit, roughness=0.3)
+        decal(
+            _windows(values, lit), 0.56, (0, FRONT - 0.012, 1.27), parent=root, glow=0.35 * lit, roughness=0.3
+        )
         for values, lit in (([0] * 3, False), ([0] * 3, True), (digits("d01eq"), True))
     )
     hide(waiting, solved)()
@@ -65,11 +76,17 @@ def build(room, at):
 
     view = camera(world(root, (-0.15, -2.15, 1.55)), world(root, (0, FRONT, 1.2)), lens=48)
     shut = locked(room, "01eq", view, root, [dark, hatch], move(button, y=0.015))
-    won = shut.variant("01eqOpen", powered, show(solved), paint(button, k.glow("#5fe878", 1.3)), spots={"button": button})
+    won = shut.variant(
+        "01eqOpen", powered, show(solved), paint(button, k.glow("#5fe878", 1.3)), spots={"button": button}
+    )
     spent = [paint(button, k.ceramic("#3f6a4a")), move(button, y=0.015)]
     won.patch("01eqOpen@", spent, show(key))
     won.patch("01eqReOpen", spent)
-    close = room.shot("01eqUp", camera(world(root, (0, -1.35, 1.3)), world(root, (0, FRONT, 1.19)), lens=50), spots={"01eqUpOpen": hatch})
+    close = room.shot(
+        "01eqUp",
+        camera(world(root, (0, -1.35, 1.3)), world(root, (0, FRONT, 1.19)), lens=50),
+        spots={"01eqUpOpen": hatch},
+    )
     close.patch("01eqUpOpen", turn(hatch, x=100), spots={"01eqUpOpenSet": bay})
     close.patch("01eqUpOpenSet", turn(hatch, x=100), show(battery))
     close.patch("01eqUpOn", powered, show(waiting))

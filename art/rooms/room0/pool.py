@@ -40,7 +40,9 @@ def _lining(g, fog):
     where = g.vector("MULTIPLY_ADD", wobble, (0.1 - 0.08 * fog,) * 3, g.surface())
     inputs = {"Vector": where, "Color1": "#22b4d2", "Color2": "#48d0dc", "Mortar": "#6fdbe4", "Scale": 1}
     sizes = {"Mortar Size": 0.005, "Brick Width": 0.13, "Row Height": 0.13}
-    colour = g.mix(g.math("MULTIPLY", net, 0.55), g.node("TexBrick", {**inputs, **sizes}, offset=0)[0], "#e2fffb")
+    colour = g.mix(
+        g.math("MULTIPLY", net, 0.55), g.node("TexBrick", {**inputs, **sizes}, offset=0)[0], "#e2fffb"
+    )
     colour = g.mix(g.remap(g.node("CameraData")["View Distance"], 0.8, 5, 0, 0.8 * fog), colour, "#1497c4")
     depth = g.node("SeparateXYZ", {0: g.node("NewGeometry")["Position"]})[2]
     colour = g.mix(g.remap(depth, 0, -DEPTH, 0, 0.55), colour, "#0a8fcc")
@@ -64,22 +66,40 @@ def _fish_ring(x, y, radius, bearing):
     for middle in range(0, 360, 45):
         turns = [middle - 20.5 + 4.1 * step for step in range(11)]
         corners = [point(radius, t) for t in turns] + [point(inner, t) for t in reversed(turns)]
-        body += fill("M" + "L".join(f"{a:.1f} {b:.1f}" for a, b in corners) + "Z", CREAM if middle == bearing else "#8fd6e0")
+        body += fill(
+            "M" + "L".join(f"{a:.1f} {b:.1f}" for a, b in corners) + "Z",
+            CREAM if middle == bearing else "#8fd6e0",
+        )
     return body + symbols.fragment("fish", *point(0.7 * radius, bearing), 0.47 * radius, CORAL)
 
 
 def _mosaic():
     bearings = [int(angle) for angle in re.findall(r"\d+", answer("d40sh"))]
-    body = block(0, 0, 750, 750, NAVY, 14) + block(8, 8, 734, 734, GOLD, 8) + block(16, 16, 718, 718, "#2f93c0", 4)
+    body = (
+        block(0, 0, 750, 750, NAVY, 14)
+        + block(8, 8, 734, 734, GOLD, 8)
+        + block(16, 16, 718, 718, "#2f93c0", 4)
+    )
     body += "".join(_fish_ring(*place, bearing) for place, bearing in zip(RINGS, bearings))
-    joints = "".join(block(at, 0, 1, 750, "#ffffff28", 0) + block(0, at, 750, 1, "#ffffff28", 0) for at in range(0, 750, 15))
+    joints = "".join(
+        block(at, 0, 1, 750, "#ffffff28", 0) + block(0, at, 750, 1, "#ffffff28", 0)
+        for at in range(0, 750, 15)
+    )
     return symbols.document(body + joints, 750, 750)
 
 
 @k.prop
 def _ladder(root):
     for x in (-0.24, 0.24):
-        rail = [(x, -0.14, -1.1), (x, -0.14, -0.3), (x, -0.14, 0.35), (x, -0.03, 0.6), (x, 0.2, 0.6), (x, 0.3, 0.35), (x, 0.3, 0)]
+        rail = [
+            (x, -0.14, -1.1),
+            (x, -0.14, -0.3),
+            (x, -0.14, 0.35),
+            (x, -0.03, 0.6),
+            (x, 0.2, 0.6),
+            (x, 0.3, 0.35),
+            (x, 0.3, 0),
+        ]
         k.tube(rail, 0.02, k.chrome(), parent=root)
     for z in (-0.3, -0.62, -0.94):
         k.box((0.48, 0.08, 0.025), k.chrome(), at=(0, -0.14, z), parent=root)
@@ -88,14 +108,27 @@ def _ladder(root):
 def _bubbles():
     dice = k.Dice(4)
     for _ in range(26):
-        at = (dice.uniform(2.2, 3), MIDDLE[1] + dice.choice((-1, 1)) * dice.uniform(0.42, 0.62), dice.uniform(-1.2, -0.2))
+        at = (
+            dice.uniform(2.2, 3),
+            MIDDLE[1] + dice.choice((-1, 1)) * dice.uniform(0.42, 0.62),
+            dice.uniform(-1.2, -0.2),
+        )
         k.sphere(dice.uniform(0.006, 0.02), k.glass("#ffffff", 0.3), sides=16, at=at)
 
 
 def build(room):
     """Returns the water and the floating tin."""
     basin = k.group("basin")
-    k.extrude(outline(0.2), DEPTH - 0.02, _lining(0), [outline()], bevel=0, at=(0, 0, -DEPTH), turn=k.FLAT, parent=basin)
+    k.extrude(
+        outline(0.2),
+        DEPTH - 0.02,
+        _lining(0),
+        [outline()],
+        bevel=0,
+        at=(0, 0, -DEPTH),
+        turn=k.FLAT,
+        parent=basin,
+    )
     k.box((RIGHT - LEFT, FAR - NEAR, 0.1), _lining(0), 0, at=(*MIDDLE, -DEPTH - 0.1), parent=basin)
     k.extrude(outline(0.26), 0.06, limestone(), [outline(-0.03)], bevel=0.018, at=(0, 0, -0.025), turn=k.FLAT)
     water = k.sheet([[(x, y, LEVEL) for x in (LEFT, RIGHT)] for y in (NEAR, FAR)], k.water("#d2f8fb", 0.035))
@@ -111,6 +144,12 @@ def build(room):
     centre = (RIGHT, MIDDLE[1], -0.79)
     mosaic = decal(_mosaic(), 1.15, centre, "-x", glow=0.55, pixels=1500)
     diving = [paint(basin, _lining(1)), paint(water, _surface_from_below())]
-    room.shot("00poolIn", camera((1.3, MIDDLE[1] - 0.15, -0.6), centre, lens=36), diving, _bubbles, spots={"00poolMark": mosaic})
+    room.shot(
+        "00poolIn",
+        camera((1.3, MIDDLE[1] - 0.15, -0.6), centre, lens=36),
+        diving,
+        _bubbles,
+        spots={"00poolMark": mosaic},
+    )
     room.shot("00poolMark", face_on(centre, 1.24, "-x", lens=50), diving, spots={"clue": mosaic})
     return water, tin

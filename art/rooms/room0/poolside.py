@@ -20,8 +20,26 @@ def _villa():
     scenery.eaves(3.9, 0.8, at=(VILLA_LEFT, 2.05, VILLA_HEIGHT), turn=-90)
     for x in (DOOR_X, middle + 0.9):
         scenery.shuttered_window(at=(x, 0, 3.45))
-    k.climber([(3.85, -0.15, 0), (3.8, -0.12, 1.6), (3.6, -0.15, 2.6), (2.7, -0.15, 2.8), (1.7, -0.15, 2.82), (1.0, -0.1, 2.7)], 0.24, blossom=MAGENTA, leaf_size=0.075)
-    k.climber([(3.7, -0.12, 2.7), (3.45, -0.12, 3.7), (3.5, -0.15, 4.8), (3.0, -0.3, 5.15)], 0.24, blossom=MAGENTA, leaf_size=0.075, seed=2)
+    k.climber(
+        [
+            (3.85, -0.15, 0),
+            (3.8, -0.12, 1.6),
+            (3.6, -0.15, 2.6),
+            (2.7, -0.15, 2.8),
+            (1.7, -0.15, 2.82),
+            (1.0, -0.1, 2.7),
+        ],
+        0.24,
+        blossom=MAGENTA,
+        leaf_size=0.075,
+    )
+    k.climber(
+        [(3.7, -0.12, 2.7), (3.45, -0.12, 3.7), (3.5, -0.15, 4.8), (3.0, -0.3, 5.15)],
+        0.24,
+        blossom=MAGENTA,
+        leaf_size=0.075,
+        seed=2,
+    )
     scenery.wall_lantern(at=(1.25, 0, 1.7))
     k.potted(k.geranium, 0.19, k.ceramic(BLUE), True, size=0.3, at=(1.25, -0.33, 0))
     k.potted(k.agave, 0.2, size=0.5, at=(3.25, -0.4, 0))
@@ -47,7 +65,9 @@ def _foreground():
 def build(room):
     with side(room, "poolside"):
         k.sun(bearing=-38, height=44, strength=2.7)
-        k.extrude(k.rectangle(18, 11, (0, -3.4)), 0.1, paving(), [pool.outline(0.1)], at=(0, 0, -0.1), turn=k.FLAT)
+        k.extrude(
+            k.rectangle(18, 11, (0, -3.4)), 0.1, paving(), [pool.outline(0.1)], at=(0, 0, -0.1), turn=k.FLAT
+        )
         _villa()
         _distance()
         _foreground()

@@ -14,11 +14,16 @@ def eaves(root, width, depth=1.6):
     slope = k.group(at=(0, -0.36, 0), turn=(28, 0, 0), parent=root)
     k.box((width + 0.3, depth, 0.04), k.terracotta(), at=(0, depth / 2, 0), parent=slope)
     clays = [k.stone(colour, 0.8) for colour in ("#d0744a", "#de8f5e", "#c2623e")]
-    barrels = [k.cylinder(0.085, 0.44, clay, top=0.065, sides=12, at=(0, 0.1, 0), turn=(-90, 0, 0), parent=slope) for clay in clays]
+    barrels = [
+        k.cylinder(0.085, 0.44, clay, top=0.065, sides=12, at=(0, 0.1, 0), turn=(-90, 0, 0), parent=slope)
+        for clay in clays
+    ]
     dice = k.Dice(1)
     for x in k.spread(round(width / 0.19), width + 0.3):
         for row in range(round(depth / 0.4)):
-            k.instance(dice.choice(barrels).data, at=(x, 0.4 * row - 0.04, 0.05), turn=(-90, 0, 0), parent=slope)
+            k.instance(
+                dice.choice(barrels).data, at=(x, 0.4 * row - 0.04, 0.05), turn=(-90, 0, 0), parent=slope
+            )
 
 
 @k.prop
@@ -64,8 +69,16 @@ def parasol(root, radius=1.25, height=2.6, colour=CORAL):
     half = math.tan(math.pi / gores)
     for gore in range(gores):
         across = [step / 3 - 1 for step in range(7)]
-        rows = [[(u * half * r * radius, -r * radius, height - drop * r**1.5) for u in across] for r in (0.01, 0.25, 0.5, 0.75, 1)]
-        rows.append([(u * half * radius, -radius - 0.01, height - drop - 0.07 - 0.07 * math.sqrt(1 - u * u)) for u in across])
+        rows = [
+            [(u * half * r * radius, -r * radius, height - drop * r**1.5) for u in across]
+            for r in (0.01, 0.25, 0.5, 0.75, 1)
+        ]
+        rows.append(
+            [
+                (u * half * radius, -radius - 0.01, height - drop - 0.07 - 0.07 * math.sqrt(1 - u * u))
+                for u in across
+            ]
+        )
         k.sheet(rows, k.fabric(colour if gore % 2 else CREAM, 0.35), turn=360 * gore / gores, parent=root)
 
 
@@ -109,8 +122,18 @@ def festoon(root, start, end, sag=0.35, count=12, colours=()):
     for index, (x, y, z) in enumerate(points[1:-1]):
         if colours:
             cloth = k.fabric(colours[index % len(colours)], 0.2)
-            tilt = -math.degrees(math.atan2(points[index + 2][2] - points[index][2], points[index + 2][0] - points[index][0]))
-            k.extrude([(-0.1, 0), (0, -0.25), (0.1, 0)], 0.002, cloth, bevel=0, at=(x, y, z), turn=(9 * (index % 3) - 9, tilt, 0), parent=root)
+            tilt = -math.degrees(
+                math.atan2(points[index + 2][2] - points[index][2], points[index + 2][0] - points[index][0])
+            )
+            k.extrude(
+                [(-0.1, 0), (0, -0.25), (0.1, 0)],
+                0.002,
+                cloth,
+                bevel=0,
+                at=(x, y, z),
+                turn=(9 * (index % 3) - 9, tilt, 0),
+                parent=root,
+            )
         else:
             k.cylinder(0.012, 0.035, k.iron(), sides=8, at=(x, y, z - 0.035), parent=root)
             k.sphere(0.028, k.glow("#ffe9b8", 1.3), sides=12, at=(x, y, z - 0.058), parent=root)

@@ -35,7 +35,13 @@ def _flower_bed():
         k.lavender(0.5, seed=seed, at=(sign * 1.15, -2.7, 0))
         k.geranium(0.24, ("#ff6f9c", "#e8383a")[seed], seed=seed, at=(sign * 0.68, -2.85, 0))
         k.flowers(0.32, count=16, seed=seed, at=(sign * 0.55, -3.25, 0))
-        k.bush((0.55, 0.55, 0.45), blossom=(LEMON, "#9fb6f5")[seed], leaf_size=0.05, seed=seed, at=(sign * 0.95, -3.25, 0))
+        k.bush(
+            (0.55, 0.55, 0.45),
+            blossom=(LEMON, "#9fb6f5")[seed],
+            leaf_size=0.05,
+            seed=seed,
+            at=(sign * 0.95, -3.25, 0),
+        )
         k.tuft(0.16, seed=seed, at=(sign * 0.36, -2.58, 0))
 
 
@@ -52,7 +58,9 @@ def build(room):
         spots = {"03bbq": grill, "03lid": cupboard, "03floorDirt": tiles}
         corner = room.shot("03C", camera((1.2, -3.0, 2.0), (1.28, 0.3, 0.52), lens=42), spots=spots)
         spots = {"03table": fixed((0, 60, 290, 330), table), "03C": [grill, cupboard, tiles]}
-        view = room.main("03", main_camera((0, -5.2, 2.1), (0, 0, 1.58), lens=36), spots=spots, samples=24, scale=1.5)
+        view = room.main(
+            "03", main_camera((0, -5.2, 2.1), (0, 0, 1.58), lens=36), spots=spots, samples=24, scale=1.5
+        )
         for shot, dirty, handled in ((corner, "03C_dirt", "03C_hand"), (view, "03_dirt", "03_lidHand")):
             shot.overlay(dirty, show(dirt), margin=12)
             shot.overlay(handled, show(handle), margin=16)
