@@ -6,6 +6,7 @@
 #include "engine/fields.h"
 #include "engine/scenes.h"
 #include "engine/timers.h"
+#include "play/camera.h"
 #include "scene/navigation.h"
 
 void TouchTool::configure(engine::Fields& fields) {
@@ -18,6 +19,7 @@ void TouchTool::configure(engine::Fields& fields) {
     offer("OnTouchRight", OnTouchRight);
     offer("OnTouchBack", OnTouchBack);
     offer("OnTouchSet", OnTouchSet);
+    offer("OnTouchCamera", camera::OnTouchCamera);
 }
 
 void TouchTool::leaveFor(const std::string& scene) {

@@ -1,0 +1,84 @@
+#include <fmt/core.h>
+
+#include "core/assets.h"
+#include "core/content.h"
+#include "core/content_tables.h"
+#include "core/global_data.h"
+#include "engine/inspect.h"
+#include "engine/widgets/image.h"
+#include "platform/prefs.h"
+#include "platform/text.h"
+#include "support/shipped_game.h"
+
+namespace {
+
+class Hints : public ShippedGame {
+protected:
+    void open(const std::string& name) {
+        engine::loadScene(name);
+        game().settle();
+    }
+
+    static void forEachStep(const std::function<void()>& check) {
+        for (const int stage : {1, 2}) {
+            platform::prefs::setInt("STAGE", stage);
+            const int steps = static_cast<int>(KQ_DB::GetHintFlags(stage).size());
+            ASSERT_GT(steps, 0);
+            for (KQGD::itFlag = 0; KQGD::itFlag < steps; ++KQGD::itFlag) {
+                SCOPED_TRACE(fmt::format("stage {}, step {}", stage, KQGD::itFlag));
+                check();
+            }
+        }
+    }
+
+    static bool shows(const std::string& name, const KQ_DB::Cell& key) {
+        const auto* image = engine::find(name).get<engine::Image>();
+        return key ? image && image->picture() == KQD::GetSpriteSync(*key) : !image;
+    }
+};
+
+TEST_F(Hints, EveryHintFitsItsPageInEveryLanguage) {
+    launchInto("4_Game");
+    for (const std::string_view language : kLanguages) {
+        platform::prefs::setString("loc", std::string(language));
+        platform::setTextLanguage(std::string(language));
+        forEachStep([&] {
+            for (KQGD::itHint = 1; KQGD::itHint <= 2; ++KQGD::itHint) {
+                open("5_1Hint");
+                EXPECT_NE(game().text("textExplain").value_or(""), "") << language;
+                EXPECT_TRUE(shows("ImageContents", KQ_DB::GetStringFromHint(
+                                                       fmt::format("hint{}", KQGD::itHint), KQGD::itFlag)));
+                for (const auto& text : engine::visibleTexts())
+                    EXPECT_TRUE(text.fits && text.missingGlyphs == 0) << text.text;
+            }
+        });
+    }
+}
+
+TEST_F(Hints, AnAnswerHasOneUnitForEachRowWithArrowsBetween) {
+    launchInto("4_Game");
+    forEachStep([&] {
+        open("5_2Answer");
+        const int rows =
+            static_cast<int>(KQ_DB::GetAnswers(platform::prefs::getInt("STAGE"), KQGD::itFlag).size());
+        EXPECT_EQ(engine::findAll("AnswerUnit").size(), rows);
+        for (int row = 0; row < rows; ++row) {
+            EXPECT_TRUE(
+                shows(fmt::format("ImagePic{}", row), KQ_DB::GetStringFromAnswer("pic", KQGD::itFlag, row)));
+            EXPECT_EQ(static_cast<bool>(engine::find(fmt::format("ImageArrow{}", row))), row + 1 < rows);
+        }
+    });
+}
+
+TEST_F(Hints, AStepWithoutARowShowsOnlyTheWayBack) {
+    launchInto("4_Game");
+    KQGD::itFlag = 999;
+    KQGD::itHint = 1;
+    for (const char* name : {"5_1Hint", "5_2Answer"}) {
+        open(name);
+        EXPECT_FALSE(engine::find("PictureMat"));
+        EXPECT_TRUE(game().canTap("BtnBack"));
+    }
+}
+
+}  // namespace
