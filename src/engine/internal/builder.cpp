@@ -12,7 +12,7 @@ namespace {
 constexpr int deepestObject = 64;
 
 bool namesComponent(const std::string& key) {
-    return key.empty() || key.front() < 'a' || key.front() > 'z';
+    return key.empty() || key.front() < 'a' || key.front() > 'z' || key.find('_') != std::string::npos;
 }
 
 std::string labelOf(const Json& description) {
