@@ -77,6 +77,10 @@ void Explorer::explore() {
     for (const auto& [line, reachable] : reachable_) {
         if (!reachable) problems.insert(line);
     }
+    // Some spots accept a variant of their item that the game never hands out.
+    for (const std::string& item : itemsAskedFor_) {
+        if (!queued_.contains("item " + item)) problems.erase("items: picture " + item + " is missing");
+    }
 }
 
 void Explorer::later(const std::string& key, const Origin& origin, Action visit) {
@@ -201,7 +205,9 @@ void Explorer::answer(const std::string& key) {
     if (!answers_[asked_.size() - 1]) return;
     prefs::setInt(key, 1);
     supposed_.insert(key);
-    if (key.starts_with("p_")) KQGD::selectedParts = key;
+    if (!key.starts_with("p_")) return;
+    KQGD::selectedParts = key;
+    itemsAskedFor_.insert(key);
 }
 
 void Explorer::playOut(const Action& action) {

@@ -65,6 +65,7 @@ private:
     Origin origin_;
     std::vector<bool> answers_;  // Of the current branch, in the order of the questions.
     std::set<std::string> asked_;
-    std::set<std::string> supposed_;         // Answered with a yes, rather than set by the game.
+    std::set<std::string> supposed_;  // Answered with a yes, rather than set by the game.
+    std::set<std::string> itemsAskedFor_;
     std::map<std::string, bool> reachable_;  // By the line that would report the spot as hidden.
 };
