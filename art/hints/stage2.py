@@ -1,0 +1,106 @@
+"""What the hints of stage 2 show: for each step hint 1, hint 2, then the units of its answer."""
+
+from .recipes import beside, item, items, left_behind, lying, together, unlock, using, view
+from .solved import NUMBERS, arrows, cross, dials, grid, letters, presses, slots, wheels
+
+# Places whose rectangles the game fixes.
+STUDY_DOOR = view("100", (50, 0, 250, 600))
+KITCHEN_DOOR = view("101", (370, 50, 560, 550))
+HUMIDIFIER = view("120", (630, 240, 730, 340))
+HEATER = view("121", (580, 230, 740, 330))
+COFFEE_BOX = view("140", (600, 200, 700, 300))
+
+CHROME = "chromeBrushed"
+RUNNING_TAP = view("120faucetOn")
+STAMPS = together(*(view(f"160pic{number}") for number in range(1, 5)))
+
+
+def _each(name, count):
+    return " ".join(f"{name}{index}" for index in range(count))
+
+
+# fmt: off
+STEPS = {
+    "_bar2": left_behind(view("100", "100plant"), "100plant", "bar2"),
+    "_key101": (view("100plant", "100plantUp"), beside("100plantUp", "101box"),
+                wheels("d101b", CHROME, NUMBERS, grid(55, 275, 200, 1, 3), 100), lying("101boxOpen", "key101")),
+    "101doorOpen": unlock("key101", KITCHEN_DOOR, view("101doorUp")),
+    "_tipUraA": (view("101", "101fence"), beside("101fence", "120BoL"),
+                 wheels("d120bl", "120BoLUp", "120BoLFt", grid(50, 310, 150, 1, 4), 65), lying("120BoLOpen", "tipUraA")),
+    "_cofBean": (view("121", "121box"), together(item("tipA"), view("121boxUp")),
+                 using("tipA", view("121boxUp")), lying("121boxOpen", "cofBean")),
+    "_spana": (view("121boxOpen", "_cofBean"), beside("121boxMark", "101lid"),
+               wheels("d101l", "101lidUp", "B 101lidFt", grid(80, 300, 150, 1, 4), 45), lying("101lidOpen", "spana")),
+    "120pipeFixed": (view("120", "120pipe"), view("120pipe"), using("spana", view("120pipe"))),
+    "_tank": left_behind(HUMIDIFIER, "120moist", "tank"),
+    "120GetTankFilled": (item("tank"), together(item("tank2"), view("120", "120faucet")),
+                         item("tank"), using("tank2", RUNNING_TAP)),
+    "120moistWatch": (HUMIDIFIER, item("tankFilled"), using("tankFilled", view("120moist", "120moistOperate"))),
+    "_potOpen": (view("120moistMark"), beside("120moistMarkUp", "101liEq"),
+                 wheels("d101le", CHROME, "E 101liEqFt", grid(275, 485, 220, 3, 3), 65), lying("101liEqOpen", "potOpen")),
+    "_potWater": (item("potOpen"), view("120", "120faucet"), using("potOpen", RUNNING_TAP)),
+    "_hook": (view("101", "101vase"), item("potWater"), using("potWater", view("101vaseUp")), lying("101vaseUp2", "hook")),
+    "_code": (view("101vaseUp2"), beside("101vaseUp2", "120box"),
+              wheels("d120b", "120boxUp", "C120boxFt", grid(68, 225, 170, 1, 5)), lying("120boxOpen", "code")),
+    "p_bar2Hook": (item("hook"), item("bar2"), items("bar2", "hook")),
+    "101fenceGotItem": (view("101fence", "101fenceHole"), item("bar2Hook"),
+                        using("bar2Hook", view("101fenceHole1", "101fenceHoleOperate"))),
+    "p_bar2HookBoxOpen": (item("bar2HookBox"),) * 3,
+    "_tipUraC": (*unlock("key121dr", view("121", "121drw"), view("121drwUp")), lying("121drwOpen", "tipUraC")),
+    "121doorOpen": (view("121", "121pic"), beside("121pic", "121doorUpOpen"), items("tipUraA", "tipUraB", "tipUraC"),
+                    slots("d121d", "121doorUpOpen", lambda slot, tip: f"121doorUp{'ABC'[tip - 1]}{slot}")),
+    "_mug": left_behind(view("141", "141drR"), "141drR", "mug"),
+    "_pencil": left_behind(view("141", "141pillow"), "141pillow", "pencil"),
+    "_lamp1": (view("141", "141pillow"), beside("141pillow", "140case"),
+               wheels("d140c", "140caseUp", NUMBERS, cross(190)), lying("140caseOpen", "lamp1")),
+    "_lamp2": (view("140caseOpen"), beside("140caseOpen", "120drw"),
+               dials("d120drw", "120drwUp", _each("120drwBtn", 4), cross(150)), lying("120drwOpen", "lamp2")),
+    "140lampWatch": (view("140", "140lamp"), items("lamp1", "lamp2"), using("lamp1 lamp2", view("140lamp")),
+                     view("140lamp", "140lampSwitch", over="140lamp1 140lamp2 140lampSwitch")),
+    "_key120sh": (view("140", "140lamp"), together(view("100", "100shelf"), view("100shelf")),
+                  presses("d100shelf", lambda light: (f"100shelf{light}", 0)), lying("100shelfOpen", "key120sh")),
+    "_sharpener": (*unlock("key120sh", view("120", "120shelf"), view("120shelf", "120shelfUpSet")),
+                   lying("120shelfOpen", "sharpener")),
+    "p_pencilCut": (item("sharpener"), item("pencil"), items("pencil", "sharpener")),
+    "101memoWritten": (view("101lidOpen", "101memo"), item("pencilCut"), using("pencilCut", view("101memo"))),
+    "121shelfOpen": (view("101memo2"), beside("101memo2", "121shelf"),
+                     dials("d121shelf", "wRaw21551Gray", _each("121shDial", 4), grid(75, 300, 150, 1, 4), 0.75)),
+    "_memo": (view("121shelfOpen", "121baloon"), item("pencilCut"),
+              using("pencilCut", view("121baloon")), lying("121shelfOpen1", "memo")),
+    "_doorKnob": (view("121shelfOpen1"), beside("121shelfOpen1", "141drL"),
+                  wheels("d141drL", "wRaw21751", "I 141drLFt", grid(90, 240, 270, 1, 4), 65), lying("141drLOpen", "doorKnob")),
+    "100doorOpen": (STUDY_DOOR, view("100doorUp"), using("doorKnob", view("100doorUp"))),
+    "121heaterBoiled": (HEATER, items("code", "potWater"), using("code potWater", view("121heater0"))),
+    "121memoHeated": (item("memo"), item("memoOpen"), using("memoOpen", view("121heaterSetOn"))),
+    "_potHot": left_behind(HEATER, "121heaterCode", "potHot"),
+    "_lupe": (item("memoHot"), together(item("memoHot"), view("140drw")),
+              wheels("d140drw", "140drwUp", "J 140drwFt", grid(60, 275, 145, 1, 3), 60), lying("140drwOpen", "lupe")),
+    "_suitUra2": (view("121shelfOpen1", "121shBox"), view("121shBoxUp"),
+                  using("lupe", view("121shBoxUp")), lying("121shBoxOpen", "suitUra2")),
+    "_suitUra3": (using("lupe", view("160", "160pic")), STAMPS,
+                  letters("d160box", "160boxUp", grid(145, 200, 200, 1, 3)), lying("160boxOpen", "suitUra3")),
+    "161drwOpen": (view("141drL", "141clock"), beside("141clock", "161drw"),
+                   wheels("d161drw", "161drwUp", "DigitalDismayFt", grid(25, 135, 230, 1, 4), 60)),
+    "p_blade": (view("161drwOpen", "161drwOpen2"), item("sharpener"), using("sharpener", view("161drPlus")), item("sharpener_1")),
+    "p_cofBeanOp": (item("blade"), item("cofBean"), items("cofBean", "blade")),
+    "_cofPower": (view("120pic"), view("120", "120cofMill"), using("cofBeanOp", view("120cofMillOpen"))),
+    "_cofPot": (view("120", "120cofMaker", over="120_cofMaker"), items("cofPower", "potHot"),
+                using("cofPower", view("120cofMaker1")), using("potHot", view("120cofMaker2"))),
+    "p_mugCoffee": (item("cofPot"), item("mug"), items("mug", "cofPot")),
+    "_suitUra1": (COFFEE_BOX, item("mugCoffee"), using("mugCoffee", view("140box", "140boxOn")), lying("140boxOpen", "suitUra1")),
+    "_key161dr": (together(view("140boxOpen", "_suitUra1"), view("160", "160plate")),
+                  together(view("140boxMark"), view("160plate"), view("160drw")),
+                  dials("d160drw", CHROME, _each("160drwBtn", 3), [(160, 375), (375, 375), (590, 375)]),
+                  lying("160drwOpen", "key161dr")),
+    "161drPlusGet": unlock("key161dr", view("161drwOpen", "161drwLock"), view("161drwLock")),
+    "141drRHandleGet": (view("141", "141drR"), view("141drRUp"), using("drPlus", view("141drRUp"))),
+    "_milk": (view("161", "161eq"), view("161eqUp"), using("handle", view("161eqUp")), lying("161eqOpen", "milk")),
+    "140boxCofMilkGet": (COFFEE_BOX, item("milk"), using("milk", view("140boxOpen", "140boxOpenOperate"))),
+    "_suitUra4": (item("coffeeMilk"), together(item("coffeeMilk2"), view("100shBox")),
+                  arrows("d100shBox", "100shBoxBtn"), lying("100shBoxOpen", "suitUra4")),
+    "161doorOpen": (together(view("141", "141pic"), view("161", "161picL", "161picR")),
+                    together(view("141pic"), view("161picR"), view("161picL"), view("161doorUpOpen")),
+                    items("suitUra1", "suitUra2", "suitUra3", "suitUra4"),
+                    slots("d161door", "161doorUpOpen", lambda slot, suit: f"161doorUp{suit}{slot}")),
+}
+# fmt: on
