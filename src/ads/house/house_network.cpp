@@ -10,7 +10,6 @@
 #include "core/objects.h"
 #include "engine/scenes.h"
 #include "engine/timers.h"
-#include "engine/widgets/image.h"
 #include "platform/main_thread.h"
 
 namespace house {
@@ -80,9 +79,7 @@ protected:
     engine::Object build() const {
         const engine::Object root = KQD::GetFromTemplate(templateOf(format_));
         engine::keepAcrossScenes(root);
-        if (auto* image = root.descendant("AdPicture").get<engine::Image>()) {
-            image->setPicture(engine::findPicture(creative_.picture));
-        }
+        KQD::SetImageSync(root.descendant("AdPicture"), creative_.picture);
         root.descendant("AdLabel").setText(KQ_DB::localizeTextFrKey("AdLabel"));
         root.descendant("AdTagline").setText(KQ_DB::localizeTextFrKey(creative_.tagline));
         report_({Kind::Impression});

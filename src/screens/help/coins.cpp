@@ -68,6 +68,7 @@ class KQ_5_3ConfirmUseCoin : public OneChoiceScreen {
         KQ_AdManager::HideFooterBannerAd();
         KQD::SetBackgroundImages();
         modalPlaque.setSize({modalPlaque.size().x, heightWithAds});
+        KQD::SetText("TextNow", KQ_DB::localizeText("現在"));
         KQD::SetText("TextCoinCount", coinBalanceText());
         KQD::SetText("TextTitle", KQ_DB::localizeText("確認"));
         if (const Offer* offer = currentOffer())
