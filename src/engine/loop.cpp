@@ -1,5 +1,6 @@
 #include "engine/loop.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/fader.h"
@@ -63,6 +64,14 @@ void takeInput() {
     }
 }
 
+void drawObjects(std::span<const Placed> objects, platform::Frame& frame) {
+    for (const Placed& placed : objects) {
+        if (placed.tint.a <= 0) continue;
+        Painter painter(frame, placed.toScreen, placed.clip, placed.tint);
+        for (const auto& component : placed.object.components()) component->draw(painter);
+    }
+}
+
 void play(double seconds) {
     Tree::startNewComponents();
     Tree::updateComponents(seconds);
@@ -123,12 +132,11 @@ void arrangeObjects() {
 
 platform::Frame buildFrame() {
     platform::Frame frame;
-    for (const Placed& placed : placeObjects()) {
-        if (placed.tint.a <= 0) continue;
-        Painter painter(frame, placed.toScreen, placed.clip, placed.tint);
-        for (const auto& component : placed.object.components()) component->draw(painter);
-    }
+    const std::vector<Placed> objects = placeObjects();
+    const auto overFader = std::ranges::find_if(objects, &Placed::isOverFader);
+    drawObjects({objects.begin(), overFader}, frame);
     drawFader(frame);
+    drawObjects({overFader, objects.end()}, frame);
     trimDecodedPictures();
     // A capture must not cost the window its next frame.
     if (!platform::screen::hasWindow()) state.needsDraw = false;

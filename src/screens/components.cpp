@@ -5,6 +5,7 @@
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "screens/controllers.h"
+#include "screens/dialogs/message_dialog.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void registerScreenComponents() {
     registerComponent<Localized>("Localized");
     registerComponent<ClickReaction>("ClickReaction");
 
+    registerComponent<KQModalOneBtn>("KQModalOneBtn");
     screens::registerLoading();
     screens::registerMovies();
     screens::registerTitle();

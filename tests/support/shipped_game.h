@@ -9,9 +9,13 @@
 // A test of the whole game, with its real content, played by touch.
 class ShippedGame : public testing::Test {
 protected:
-    void launch(const app::Options& options) {
+    // Returns with the loading screen up.
+    void switchOn(const app::Options& options) {
         platform::console::setPrintedLevel(platform::console::Level::Warning);
         driver_.emplace(options);
+    }
+    void launch(const app::Options& options) {
+        switchOn(options);
         game().settle();
     }
     void launchInto(const std::string& scene) { launch({.scene = scene}); }

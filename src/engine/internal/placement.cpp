@@ -46,14 +46,17 @@ std::vector<Placed> placeObjects() {
     std::ranges::stable_sort(canvases, {}, [](Object root) { return root.get<Canvas>()->order; });
 
     std::vector<Placed> all;
-    for (const Object canvas : canvases)
-        place(canvas, {.toScreen = worldOnScreen(), .clip = canvasOnScreen()}, all);
+    for (const Object canvas : canvases) {
+        const bool isOverFader = canvas.get<Canvas>()->order >= Canvas::overFader;
+        place(canvas, {.toScreen = worldOnScreen(), .clip = canvasOnScreen(), .isOverFader = isOverFader},
+              all);
+    }
     return all;
 }
 
 HitMap::HitMap() : objects_(placeObjects()) {
-    if (faderBlocksTouches()) return;
     std::copy_if(objects_.rbegin(), objects_.rend(), std::back_inserter(graphics_), [](const Placed& placed) {
+        if (faderBlocksTouches() && !placed.isOverFader) return false;
         const auto* graphic = placed.object.get<Graphic>();
         return placed.takesTouches && graphic && graphic->takesHits();
     });

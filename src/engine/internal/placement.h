@@ -14,6 +14,7 @@ struct Placed {
     Color tint = white;
     bool takesTouches = true;
     bool interactable = true;
+    bool isOverFader = false;
 
     /// The upright box of pixels that its rectangle covers, less what masks cut off.
     Rect bounds() const { return platform::intersection(toScreen.bounds(object.rect()), clip); }

@@ -7,6 +7,9 @@ namespace engine {
 /// Makes a root object as large as the canvas, and its tree visible and touchable.
 class Canvas : public Component {
 public:
+    /// Canvases of this order and higher lie over a scene fade, and take touches during it.
+    static constexpr int overFader = 100;
+
     /// Higher canvases lie over lower ones; equal ones lie in the order of their loading.
     int order = 0;
 

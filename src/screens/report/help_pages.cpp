@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/configuration.h"
+#include "core/text.h"
 #include "engine/utf8.h"
 #include "platform/device.h"
 #include "platform/url.h"
@@ -61,7 +62,7 @@ class KQ_7Report1Top : public engine::Component {
 
     void showTopic(const std::string& name, const Topic& topic) const {
         SetText(name, localizeTextFrKey(topic.title));
-        auto characters = engine::charactersOf(localizeTextFrKey(topic.advice));
+        auto characters = engine::charactersOf(KQD::ReplaceAll(localizeTextFrKey(topic.advice), "\n\n", " "));
         if (characters.size() > maxCharacters) {
             characters.resize(maxCharacters);
             characters.emplace_back("...");

@@ -1,0 +1,82 @@
+#include "core/log.h"
+#include "screen_test.h"
+#include "support/loopback_server.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+class Report : public ScreenTest {
+protected:
+    // A field of the last mail, as a mail app would read it.
+    std::string mail(const std::string& field) const {
+        const std::string url = openedUrls().back();
+        const std::size_t start = url.find("&" + field + "=") + field.size() + 2;
+        const std::string encoded = url.substr(start, url.find('&', start) - start);
+        std::string decoded;
+        for (std::size_t i = 0; i < encoded.size(); i += encoded[i] == '%' ? 3 : 1) {
+            decoded += encoded[i] == '%' ? static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16))
+                                         : encoded[i];
+        }
+        return decoded;
+    }
+
+    std::string bodyWithLog(const std::string& log) {
+        game().tap("ButtonReport");
+        EXPECT_TRUE(platform::files::replace(KQ_Debug::logPath(), log));
+        game().settle();
+        return mail("body");
+    }
+};
+
+}  // namespace
+
+TEST_F(Report, TheMailCarriesExactlyWhatThePlayerTyped) {
+    LoopbackServer server;
+    server.answer("/json", 200, R"({"country": "Iceland"})");
+    open("7_Report_0", {{"Services", {{"GeolocationUrl", server.url("/")}}}});
+    press({"bugDescriptionField"});
+    game().type(" \u3000");
+    EXPECT_FALSE(game().canTap("nextButton"));
+    game().type("扉が開かない & 100%\n&bcc=x");
+    press({"bugSituationField"});
+    game().type("a+b");
+    press({"nextButton"});
+
+    EXPECT_THAT(openedUrls().back(),
+                StartsWith("mailto:support@example.com?bcc=archive@example.com&subject="));
+    EXPECT_EQ(mail("subject"), "【Latchkey】Bug Report 不具合");
+    EXPECT_THAT(
+        mail("body"),
+        AllOf(StartsWith("【不具合の内容】\n \u3000扉が開かない & 100%\n&bcc=x\n\n【発生した状況】\na+b"
+                         "\n\n===============================\nPlease keep"),
+              HasSubstr("\n Resolution : 750 x 1622\n"),
+              HasSubstr("\nCountry : Iceland\n===============================\n")));
+}
+
+TEST_F(Report, TheFormWorksWhenTheLookupFails) {
+    open("7_Report_0", {{"Services", {{"GeolocationUrl", LoopbackServer::refusingUrl() + "/"}}}});
+    EXPECT_EQ(KQD::strKey("Country"), "Unknown");
+    press({"BtnBack"});
+    EXPECT_EQ(scene(), "4_Game");
+}
+
+TEST_F(Report, TheLogIsFilteredAndCutBetweenCharacters) {
+    open("7_Report_3Bug");
+    EXPECT_THAT(bodyWithLog("kept\nx SetProgressFlag y\nalso"),
+                AllOf(StartsWith("(ユーザー入力なし)"), HasSubstr("(一部抜粋) =====\nkept\nalso\n\n====")));
+
+    std::string fitting;
+    for (int i = 0; i < 8999; ++i) fitting += "鍵";
+    EXPECT_THAT(bodyWithLog(fitting), Not(HasSubstr("省略")));
+    EXPECT_THAT(bodyWithLog("扉" + fitting), HasSubstr("[...省略された古いログ...]\n" + fitting + "\n"));
+}
+
+TEST_F(Report, AdviceAfterTheEndingOpensTheQuestionnaire) {
+    open("9_1AskReview");
+    press({"btnNo", "btnYes"});
+    EXPECT_EQ(mail("subject"), "【Latchkey】Questionnaire アンケート");
+}
