@@ -31,7 +31,7 @@ def _lid(root, paint):
     pad = k.joint(root, "pad", (0, 0, -0.47 * length), lid)
     pad_plate(
         (PLATE_WIDTH, PLATE_WIDTH * high / across),
-        palette.brushed("#e2bd6a"),
+        palette.brushed("#e6cf98"),
         drawings.bean_face(),
         parent=pad,
     )
@@ -40,7 +40,7 @@ def _lid(root, paint):
 @k.prop
 def bunker(root):
     """Its "lid" lifts about x and carries the "pad"."""
-    paint, pine = palette.painted_boards("#a9553a"), k.planks("#c9a068", 0.11)
+    paint, pine = palette.painted_boards("#80583a"), k.planks("#c9a068", 0.11)
     side = [(FRONT, 0.03), (BACK, 0.03), (BACK, TOP), (HINGE, TOP), (FRONT, LIP)]
     for x in (-WIDTH / 2, WIDTH / 2 - 0.025):
         k.extrude(side, 0.025, paint, at=(x, 0, 0), turn=90, parent=root)
@@ -67,8 +67,8 @@ def bunker(root):
 def locker(root):
     """An enamelled locker. Its "door" swings about its left edge and carries the "pad"."""
     width, depth, height = LOCKER
-    enamel = k.paint("#3f6f78", 0.35)
-    k.carcass(LOCKER, enamel, 0.012, k.paint("#dfe3da"), parent=root)
+    enamel = k.paint("#b8503c", 0.35)
+    k.carcass(LOCKER, enamel, 0.012, k.paint("#f4ead2"), parent=root)
     door = k.joint(root, "door", (-width / 2 + 0.004, -depth / 2 - 0.006, 0))
     k.box((width - 0.008, 0.012, height - 0.008), enamel, at=(width / 2 - 0.004, 0, 0.004), parent=door)
     k.knob(0.013, k.chrome(), at=(width - 0.032, -0.006, height / 2), parent=door)
@@ -87,7 +87,7 @@ def memo_pad(root):
         at=(0, 0.018, 0),
         parent=root,
     )
-    k.extrude(k.rectangle(width, height), 0.01, k.paper("#ece4cf"), bevel=0.001, at=(0, 0.01, 0), parent=root)
+    k.extrude(k.rectangle(width, height), 0.01, k.paper("#d2cec6"), bevel=0.001, at=(0, 0.01, 0), parent=root)
     for x in k.spread(11, width - 0.02):
         k.torus(
             0.009,

@@ -10,7 +10,7 @@ from .palette import lamplit
 STUDY_DOOR_X, KITCHEN_DOOR_X = -0.985, 0.39
 STUDY_END, EAVES = 0.66, 2.72
 KITCHEN_LEFT, KITCHEN_RIGHT, GABLE = -0.24, 2.3, 1.27
-WINDOW = (0.99, 1.08, 1.59, 1.8)
+WINDOW = (0.97, 1.08, 1.57, 1.76)
 DEPTH = 3.2
 
 
@@ -32,7 +32,7 @@ def _study(root):
 
 def _kitchen(root):
     floor = k.checker("#efe4cc", "#b9674a", 0.25)
-    _interior(root, KITCHEN_LEFT + 0.23, KITCHEN_RIGHT, "#c9a877", floor)
+    _interior(root, KITCHEN_LEFT + 0.23, KITCHEN_RIGHT, "#e6d2a6", floor)
     for x in (0.32, 0.82, 1.32):
         k.panel(0.49, 0.8, k.paint(palette.SAGE), at=(x, 1.7, 0.54), parent=root)
         k.knob(at=(x + 0.17, 1.68, 0.8), parent=root)
@@ -48,7 +48,7 @@ def _kitchen(root):
 def _wall_lantern(root):
     k.tube([(0, 0, -0.1), (0, -0.05, 0.03), (0, -0.14, 0.06), (0, -0.17, 0)], 0.007, k.iron(), parent=root)
     k.lantern(0.32, at=(0, -0.17, -0.31), parent=root)
-    k.box((0.118, 0.118, 0.2), lamplit("#ffd27a", 0.5), at=(0, -0.17, -0.3), parent=root)
+    k.box((0.112, 0.112, 0.2), lamplit("#d9a24a", 0.35), at=(0, -0.17, -0.3), parent=root)
 
 
 @k.prop
@@ -109,6 +109,7 @@ def _window(root):
     k.cylinder(
         0.11, 0.1, lamplit("#f6f4ee", 0.15), bevel=0.02, at=(x + 0.04, 0.25, bottom + 0.01), parent=root
     )
+    k.drape(0.7, 0.15, k.gingham(width=0.02), 7, 0.012, at=(x, 0.14, top), parent=root)
     k.joint(root, "humidifier", (x + 0.04, 0.25, bottom + 0.11))
 
 

@@ -69,7 +69,7 @@ def light(symbol=None):
 def lamp_switch():
     """The enter switch at the origin, wired to the lamp that stands between the lights."""
     plate = _shadow(block(-112, -514, 224, 346, "#000", 26)) + block(-112, -518, 224, 346, "url(#brass)", 26)
-    lamp = block(-102, -508, 204, 326, NIGHT, 18) + fill("M-54 -372H54L92 -215H-92Z", "#ffe68a30")
+    lamp = block(-102, -508, 204, 326, NIGHT, 18) + fill("M-70 -352H70L96 -215H-96Z", "#ffefb0e0")
     switch = _shadow(block(-128, -52, 256, 112, "#000", 56)) + block(-128, -56, 256, 112, "url(#brass)", 56)
     switch += block(-118, -46, 236, 92, "#23626a", 46) + fill("M-20 -28L32 0L-20 28Z", CREAM)
     return (
@@ -146,12 +146,12 @@ def tulips_face():
 
 
 def lily_pad(number):
-    leaf = symbols.fragment("lilyPad", 50, 50, 106, "#2f7a3a", 40) + symbols.fragment(
-        "lilyPad", 50, 50, 100, "#62b04e", 40
+    leaf = symbols.fragment("lilyPad", 50, 50, 106, "#8cc85e", 40) + symbols.fragment(
+        "lilyPad", 50, 50, 100, "#3f9142", 40
     )
-    veins = "".join(_at(50, 50, line("M0 0V43", 0.9, "#8ccb6c"), turn=40 + 36 * i) for i in range(-4, 5))
+    veins = "".join(_at(50, 50, line("M0 0V43", 0.9, "#62b04e"), turn=40 + 36 * i) for i in range(-4, 5))
     return document(
         100,
         100,
-        leaf + veins + oval(47, 55, 24, 27, "#62b04e") + symbols.numeral(number, 46, 57, 46, "#fffdf0"),
+        leaf + veins + oval(47, 55, 24, 27, "#3f9142") + symbols.numeral(number, 46, 57, 46, "#fffdf0"),
     )

@@ -44,7 +44,7 @@ def _foot(left, right, hole_x):
 @k.prop
 def fence(root, hole_x):
     """`at` is midway between the outer "blues". "hole" is on the ground in the hole, `hole_x` to the right."""
-    white, blues = palette.painted_boards("#f7f3e8"), k.joint(root, "blues")
+    white, blues = palette.painted_boards("#e9ebee"), k.joint(root, "blues")
     tops = (_TOPS[symbols.PICKET[int(value)]] for value in answer("d120bl"))
     marked = _PATTERN.strip("w")
     span = marked.count("B") * (BLUE_WIDTH + GAP) + marked.count("w") * (WHITE_WIDTH + GAP) - GAP
@@ -72,9 +72,9 @@ def fence(root, hole_x):
 
 @k.prop
 def stump(root):
-    profile = [(0.29, 0), (0.225, 0.08), (0.205, 0.25), (0.21, STUMP - 0.005)]
-    k.lathe(profile, k.wood("#6b4f36", 0.9), curved=True, flutes=17, parent=root)
-    k.cylinder(0.203, STUMP, k.stone("#d8b782"), parent=root)
+    profile = [(0.29, 0), (0.235, 0.08), (0.217, 0.25), (0.217, STUMP - 0.005)]
+    k.lathe(profile, k.stone("#6b4f36", 0.9), curved=True, flutes=23, parent=root)
+    k.cylinder(0.212, 0.012, k.stone("#c9a672"), at=(0, 0, STUMP - 0.012), parent=root)
     for radius in (0.185, 0.16, 0.13):
         k.torus(radius, 0.0015, k.paper("#a07c4e"), at=(0, 0, STUMP - 0.0005), parent=root)
 
@@ -82,11 +82,11 @@ def stump(root):
 @k.prop
 def tulip_box(root):
     """The "lid" of its "casket" opens; "pad" is on its front."""
-    paint = palette.painted_boards("#e3a52f")
+    paint = palette.painted_boards("#d9a040")
     casket = k.lidded_box(
         BOX, paint, k.fabric("#efe0c2"), k.iron(), 0.16, name=f"{root.name}.casket", parent=root
     )
-    k.box((BOX[0] - 0.025, BOX[1] - 0.025, 0.22), k.fabric("#2c4a6a"), at=(0, 0, 0.01), parent=root)
+    k.box((BOX[0] - 0.025, BOX[1] - 0.025, 0.22), k.fabric("#f4ead2"), at=(0, 0, 0.01), parent=root)
     decal(
         drawings.tulips_face(),
         0.275,

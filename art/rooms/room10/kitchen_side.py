@@ -12,11 +12,11 @@ from .staging import brightened, locked, locked_door, look, opened_box, standpoi
 FENCE_Y = 2.2
 DOOR_SPOT = (370, 50, 560, 550)
 # The store hides the foot of the fence, so the fence's spot starts above it.
-FENCE_SPOT = (0, 240, 325, 420)
+FENCE_SPOT = (0, 245, 325, 420)
 BEAN_PLATE = (10, 260, 740, 490)
 
 
-def _door(room):
+def _door(room, tank):
     door = carpentry.cottage_door(palette.KITCHEN_RED, name="kitchenDoor", at=(cottage.KITCHEN_DOOR_X, 0, 0))
     lock = k.part(door, "lock")
     carpentry.lock_plate(palette.brushed(k.lighter(KEYS["key101"][0], 0.12)), parent=lock)
@@ -27,7 +27,9 @@ def _door(room):
     key = item("key101", at=(0.007, -0.035, -0.02), turn=(90, 0, 90), scale=1.5, parent=lock)
     hide(key)()
 
-    shut, near = locked_door(room, "101door", door)
+    # The tank cannot have been taken while the kitchen is shut.
+    with room.given(show(tank)):
+        shut, near = locked_door(room, "101door", door)
     near.patch("101doorUpSet", show(key))
     shut.variant("101doorOpen", swung_open(door))
     return door
@@ -50,19 +52,19 @@ def _memo(room, store):
     rubbing = k.part(pad, "rubbing")
     hide(rubbing)()
     blank = room.shot("101memo", face_on(world(pad), 0.36, world(pad, (0, -1, 0)) - world(pad)))
-    blank.variant("101memo2", hide(k.part(pad, "dents")), show(rubbing))
+    blank.variant("101memo2", hide(k.part(pad, "dents")), show(rubbing), spots={"route": rubbing})
     return pad
 
 
 def _store(room):
-    store = bunker.bunker(name="store", at=(-1.07, 0.05, 0))
+    store = bunker.bunker(name="store", at=(-1.1, 0.05, 0))
     lid, plate = k.part(store, "lid"), k.part(store, "pad")
     spanner = item("spana", at=(0.2, -0.14, bunker.FLOOR), turn=8, scale=1.75, parent=store)
 
-    locked(room, "101lid", look(store, (0, -0.1, 0.48), (0.1, -1.55, 0.85), 48), lid, plate, turn(lid, x=-2))
+    locked(room, "101lid", look(store, (0, -0.1, 0.47), (0.3, -1.55, 0.75), 47), lid, plate, turn(lid, x=-2))
     face = world(plate, (0, -0.008, 0))
     room.shot("101lidUp", face_on(face, bunker.PLATE_WIDTH, face - world(plate), BEAN_PLATE))
-    with room.given(turn(lid, x=-138), brightened(store, (0.1, -0.55, 0.9), (0, 0.2, 0.4), 2)):
+    with room.given(turn(lid, x=-138), brightened(store, (-0.15, -0.55, 0.8), (-0.25, 0.2, 0.45), 3)):
         spots = {"101liEq": _locker(room, store), "101memo": _memo(room, store)}
         opened = room.shot("101lidOpen", look(store, (0, 0, 0.56), (0, -1.4, 0.75), 48), spots=spots)
         opened.lying("_spana", spanner)
@@ -70,7 +72,7 @@ def _store(room):
 
 
 def _tulip_box(room):
-    stump = fence.stump(at=(-0.66, FENCE_Y - 0.42, 0))
+    stump = fence.stump(at=(-0.58, FENCE_Y - 0.32, 0))
     box = fence.tulip_box(name="tulipBox", at=(0, 0, fence.STUMP), turn=-6, parent=stump)
     key = item("key101", at=(0, 0, 0.245), turn=(14, 0, 10), scale=2, parent=box)
     view = look(box, (0, -0.1, 0.15), (-0.18, -0.85, 0.25), 58)
@@ -81,19 +83,19 @@ def _tulip_box(room):
 
 
 def _fence(room):
-    pickets = fence.fence(-0.2, name="fence", at=(-1.27, FENCE_Y, 0))
+    pickets = fence.fence(-0.2, name="fence", at=(-1.36, FENCE_Y, 0))
     hole = k.part(pickets, "hole")
-    reach = k.group(at=(-0.17, 0.22, 0.012), turn=75, parent=hole)
+    reach = k.group(at=(-0.27, 0.1, 0.012), turn=80, parent=hole)
     prize = acorn_box(at=HOOKED_BOX, parent=reach)
     pole = [item("bar2Hook", parent=reach), item("bar2", at=(-0.8, 0, 0), parent=reach)]
     hide(prize, pole)()
 
-    spots = {"101fenceHole": hole, "101box": _tulip_box(room)}
-    whole = room.shot(
-        "101fence", look(pickets, (0.04, 0, 0.7), (-0.1, -1.6, 0.2), 33, level=True), spots=spots
-    )
+    spots = {"101fenceHole": hole, "101box": _tulip_box(room), "pickets": k.part(pickets, "blues")}
+    beyond = brightened(hole, (-0.5, 0.2, 1.1), (0, 0.7, 0), 14)
+    view = look(pickets, (0.19, 0, 0.68), (0.02, -2.7, 0.2), 49, level=True)
+    whole = room.shot("101fence", view, hide("store"), beyond, spots=spots)
     whole.overlay("_box", show(prize))
-    empty = room.shot("101fenceHole", look(hole, (0, 0, 0.25), (0, -0.95, 0.27), 46))
+    empty = room.shot("101fenceHole", look(hole, (0, 0, 0.25), (0.06, -0.95, 0.22), 48), beyond)
     empty.variant("101fenceHole1", show(prize), spots={"101fenceHoleOperate": hole})
     empty.variant("101fenceHole2", show(prize, pole))
 
@@ -109,7 +111,7 @@ def _urn(room):
     above = face_on(world(flooded), 0.56, "+z", lens=50)
     room.shot("101vaseUp", above, brightened(vessel, (0, -0.05, 0.7), (0, 0, 0), 0.5, 0.2))
     soft_light = brightened(vessel, (-0.5, -0.5, 1.5), (0, 0, urn.WATER), 5, 0.6)
-    risen = room.shot("101vaseUp2", above, hide(dry), show(flooded), soft_light)
+    risen = room.shot("101vaseUp2", above, hide(dry), show(flooded), soft_light, spots={"lilyPads": flooded})
     risen.lying("_hook", hook)
     risen.patch("101vaseUp@", show(hook))
     return vessel
@@ -124,7 +126,7 @@ def declare(room):
     spots = {
         "101lid": _store(room),
         "101fence": FENCE_SPOT,
-        "101door": fixed(DOOR_SPOT, k.part(_door(room), "leaf")),
+        "101door": fixed(DOOR_SPOT, k.part(_door(room, tank), "leaf")),
         "101vase": _urn(room),
     }
     room.main("101", standpoint(0), spots=spots).overlay("101_tank", show(tank))

@@ -33,7 +33,7 @@ def _arrows(colour, width):
 
 
 def _letterhead():
-    return symbols.fragment("pencil", 270, 72, 150, turn=90) + line("M40 72H175M365 72H500", 3, "#c9b98f")
+    return symbols.fragment("pencil", 270, 72, 150, turn=90) + line("M40 72H175M365 72H500", 3, "#a89a74")
 
 
 def dented():
@@ -42,17 +42,17 @@ def dented():
     for _ in range(16):
         x, y = dice.uniform(70, 450), dice.uniform(230, 460)
         scraps += f"M{x:.0f} {y:.0f}l{dice.uniform(14, 34):.0f} {dice.uniform(-26, 26):.0f}"
-    dents = line(scraps, 5, "#d9cfb6") + f'<g transform="translate(1.5 3)">{line(scraps, 2, "#fffaf0")}</g>'
+    dents = line(scraps, 6, "#aaa290") + f'<g transform="translate(1.5 3)">{line(scraps, 2, "#fffaf0")}</g>'
     return document(*SIZE, _letterhead() + f'<g stroke-linecap="round">{dents}</g>')
 
 
 def rubbed():
     dice, graphite = Random(7), ""
-    for _ in range(420):
+    for _ in range(700):
         y, left, right = dice.uniform(185, 525), dice.uniform(10, 50), dice.uniform(490, 530)
         graphite += line(
             f"M{left:.0f} {y + 12:.0f}L{right:.0f} {y - dice.uniform(12, 36):.0f}",
             dice.randint(3, 9),
-            "#34343c40",
+            "#22242e48",
         )
     return document(*SIZE, _letterhead() + graphite + _arrows("#fffaf0", 10))

@@ -12,9 +12,9 @@ SAGE = "#86a57f"
 DUCK_EGG = "#5e9fa3"
 MORTAR = "#b9a27c"
 
-HONEY_STONE = ("#c39a5c", "#ddb977", "#e8cd96", "#d6ab68", "#ecd9ae", "#cdb083")
+HONEY_STONE = ("#c19d6c", "#dbbb88", "#e6cfa6", "#d2ac78", "#eadbbc", "#c9b391")
 FLAGSTONE = ("#b5a489", "#d2c0a0", "#c4ab88", "#d9cbb0")
-CLAY = ("#8f4a33", "#b5623e", "#c7794c", "#a3563a", "#86594a")
+CLAY = ("#80503f", "#a4654a", "#b57c5a", "#955a44", "#7b5d52")
 
 
 @k.material

@@ -41,7 +41,7 @@ def locked_door(room, key, door):
     """Declares the shut door and its lock; returns both shots."""
     leaf, lock = k.part(door, "leaf"), k.part(door, "lock")
     view = look(door, (0, 0, 1.27), (0.3, -3, 0.25), 40, level=True)
-    shut = locked(room, key, view, leaf, lock, turn(leaf, z=2))
+    shut = locked(room, key, view, leaf, lock, turn(leaf, z=3.5))
     return shut, room.shot(f"{key}Up", look(lock, (-0.02, 0, 0), (-0.16, -0.6, 0.1), 55))
 
 

@@ -34,13 +34,13 @@ def _door(room, side):
 def _bench(room, side):
     bench = potting_bench(name="bench", at=(0, -0.23, 0), parent=side)
     pots = k.part(bench, "tulips")
-    pole = item("bar2", at=(0.575, -0.36, 0.74), turn=(0, -72, 90), scale=(1.9, 1.15, 1.15), parent=side)
+    pole = item("bar2", at=(0.56, -0.26, 0.75), turn=(0, -80, 105), scale=(1.9, 1.15, 1.15), parent=side)
     whole = room.shot(
         "100plant", look(bench, (0.13, 0, 0.78), (0, -2.1, 0.55), 44), spots={"100plantUp": pots}
     )
     whole.lying("_bar2", pole)
     # The close-up ends short of the pole, which may or may not have been taken.
-    room.shot("100plantUp", look(pots, (0, 0, 0.3), (0, -1.5, 0.2), 58))
+    room.shot("100plantUp", look(pots, (0, 0, 0.3), (0, -1.5, 0.2), 58), spots={"tulips": pots})
     return bench, pole
 
 
@@ -48,7 +48,7 @@ def _cabinet(room, side):
     body = cabinet.cabinet(name="cabinet", at=(1.13, -0.15, 0), parent=side)
     door = k.part(body, "door")
     box = cabinet.hearts_box(name="heartsBox", at=(-0.13, -0.06, cabinet.SHELF), parent=body)
-    key = item("key120sh", at=(0.18, -0.06, 0.93), turn=(90, 90, 0), scale=2.1, parent=body)
+    key = item("key120sh", at=(0.18, -0.06, 0.915), turn=(90, 90, 0), scale=2.4, parent=body)
     k.tube(
         [(0.18, -0.07, 1.33), (0.18, -0.07, 1.01), (0.18, -0.09, 1.0)],
         0.003,
@@ -58,11 +58,12 @@ def _cabinet(room, side):
     )
     token = item("suitUra4", at=(0, -0.01, 0.205), turn=(18, 0, -8), scale=1.9, parent=box)
 
-    view = look(body, (0, -0.2, 0.82), (-0.3, -2.2, 0.45), 45)
+    # Seen from the right, the cabinet hides the place where the pole may or may not stand.
+    view = look(body, (0.1, -0.2, 0.88), (0.75, -1.9, 0.3), 50)
     locked(room, "100shelf", view, door, k.part(body, "pad"), turn(door, z=2.5))
-    with room.given(turn(door, z=108), brightened(body, (0, -0.6, 1.2), (0, 0, 0.8), 1.6)):
+    with room.given(turn(door, z=128), brightened(body, (0.1, -0.7, 1.15), (0, 0, 0.85), 3.5)):
         inside = room.shot(
-            "100shelfOpen", look(body, (0.02, -0.2, 0.8), (-0.15, -1.6, 0.35), 46), spots={"100shBox": box}
+            "100shelfOpen", look(body, (0.1, -0.2, 0.8), (0.35, -1.6, 0.3), 50), spots={"100shBox": box}
         )
         inside.lying("_key120sh", key)
         lid, view = "heartsBox.casket.lid", look(box, (-0.01, -0.09, 0.14), (0.0, -0.75, 0.2), 68)
@@ -79,5 +80,8 @@ def declare(room):
     cottage.study_wing(parent=side)
     grounds.study_garden(parent=side)
     door, (bench, pole), body = _door(room, side), _bench(room, side), _cabinet(room, side)
-    spots = {"100plant": [bench, pole], "100door": fixed(DOOR_SPOT, k.part(door, "leaf")), "100shelf": body}
-    room.main("100", standpoint(STATION), spots=spots).overlay("100_bar2", show(pole))
+    view = standpoint(STATION)
+    left, bottom, _, top = view.bounds(bench)
+    bench_and_pole = (left, bottom, view.bounds(pole)[2] + 10, top)
+    spots = {"100plant": bench_and_pole, "100door": fixed(DOOR_SPOT, k.part(door, "leaf")), "100shelf": body}
+    room.main("100", view, spots=spots).overlay("100_bar2", show(pole))

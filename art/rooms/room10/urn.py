@@ -51,7 +51,8 @@ def urn(root):
     ]
     k.lathe(inside, k.stone("#b88a62"), sides=64, parent=root)
     for side in (-1, 1):
-        k.torus(0.05, 0.016, _glaze(), at=(side * 0.27, 0, 0.65), turn=k.FACING, parent=root)
+        ear = [(0.27, 0.57), (0.315, 0.62), (0.31, 0.69), (0.25, 0.705)]
+        k.tube([(side * x, 0, z) for x, z in ear], 0.015, _glaze(), parent=root)
     _dry(k.joint(root, "dry", (0, 0, BOTTOM)))
     _flooded(k.joint(root, "flooded", (0, 0, WATER)))
 
