@@ -22,11 +22,13 @@ def _lid(root, paint):
         root, "lid", parent=k.group(at=(0, HINGE - 0.016, TOP + 0.02), turn=(-lean, 0, 0), parent=root)
     )
     carpentry.boards(WIDTH + 0.04, length, paint, 7, at=(0, 0, -length), parent=lid)
-    for x in (-0.37, 0.37):
-        carpentry.strap(0.2, 0.04, at=(x, 0, 0), turn=(0, 90, 0), parent=lid)
+    trim = palette.painted_boards(palette.SAGE)
+    k.surround(WIDTH + 0.05, length + 0.004, trim, 0.05, 0.004, at=(0, 0, -length / 2), parent=lid)
+    for x in (-0.35, 0.35):
+        carpentry.strap(0.2, 0.04, at=(x, -0.002, 0), turn=(0, 90, 0), parent=lid)
     for z in (-0.12, 0.12 - length):
         k.box((WIDTH - 0.1, 0.015, 0.06), k.wood("#d9b27c"), at=(0, 0.03, z), parent=lid)
-    k.handle(0.16, k.iron(), 0.007, at=(0, 0, 0.07 - length), parent=lid)
+    k.handle(0.16, k.iron(), 0.007, at=(0, 0, 0.1 - length), parent=lid)
     across, high = drawings.BEAN_PLATE
     pad = k.joint(root, "pad", (0, 0, -0.47 * length), lid)
     pad_plate(
@@ -49,7 +51,7 @@ def bunker(root):
     for x in (-WIDTH / 2 + 0.02, WIDTH / 2 - 0.02):
         k.box(
             (0.06, 0.05, LIP - 0.012),
-            palette.painted_boards(palette.CREAM),
+            palette.painted_boards(palette.SAGE),
             at=(x, FRONT + 0.01, 0),
             parent=root,
         )

@@ -41,6 +41,7 @@ def _door(root, paint):
     carpentry.boards(WIDTH - 0.004, HEIGHT - 0.006, paint, 6, 0.022, parent=face)
     k.surround(WIDTH, HEIGHT - 0.004, paint, 0.06, 0.012, at=(0, 0, HEIGHT / 2), parent=face)
     for z in (0.12, HEIGHT - 0.1):
+        k.box((WIDTH - 0.1, 0.016, 0.07), k.wood("#d9b27c"), at=(0, 0.03, z - 0.035), parent=face)
         carpentry.strap(0.26, 0.035, at=(WIDTH / 2, -0.008, z), turn=(0, 180, 0), parent=face)
     k.handle(0.13, k.iron(), 0.007, at=(0.03 - WIDTH / 2, -0.012, 0.6), turn=(0, 90, 0), parent=face)
     pad = k.joint(root, "pad", (0, 0, 0.72), face)

@@ -61,7 +61,7 @@ def _store(room):
     lid, plate = k.part(store, "lid"), k.part(store, "pad")
     spanner = item("spana", at=(0.2, -0.14, bunker.FLOOR), turn=8, scale=1.75, parent=store)
 
-    locked(room, "101lid", look(store, (0, -0.1, 0.47), (0.3, -1.55, 0.75), 47), lid, plate, turn(lid, x=-2))
+    locked(room, "101lid", look(store, (0, -0.1, 0.47), (0.12, -1.55, 0.75), 46), lid, plate, turn(lid, x=-2))
     face = world(plate, (0, -0.008, 0))
     room.shot("101lidUp", face_on(face, bunker.PLATE_WIDTH, face - world(plate), BEAN_PLATE))
     with room.given(turn(lid, x=-138), brightened(store, (-0.15, -0.55, 0.8), (-0.25, 0.2, 0.45), 3)):
@@ -85,13 +85,13 @@ def _tulip_box(room):
 def _fence(room):
     pickets = fence.fence(-0.2, name="fence", at=(-1.36, FENCE_Y, 0))
     hole = k.part(pickets, "hole")
-    reach = k.group(at=(-0.27, 0.1, 0.012), turn=80, parent=hole)
-    prize = acorn_box(at=HOOKED_BOX, parent=reach)
+    reach = k.group(at=(-0.1, 0.12, 0.03), turn=101, parent=hole)
+    prize = acorn_box(at=(*HOOKED_BOX[:2], -0.018), parent=reach)
     pole = [item("bar2Hook", parent=reach), item("bar2", at=(-0.8, 0, 0), parent=reach)]
     hide(prize, pole)()
 
     spots = {"101fenceHole": hole, "101box": _tulip_box(room), "pickets": k.part(pickets, "blues")}
-    beyond = brightened(hole, (-0.5, 0.2, 1.1), (0, 0.7, 0), 14)
+    beyond = brightened(hole, (-0.3, 0.3, 0.85), (0, 0.7, 0), 8, 0.25)
     view = look(pickets, (0.19, 0, 0.68), (0.02, -2.7, 0.2), 49, level=True)
     whole = room.shot("101fence", view, hide("store"), beyond, spots=spots)
     whole.overlay("_box", show(prize))

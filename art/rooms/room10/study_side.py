@@ -61,9 +61,9 @@ def _cabinet(room, side):
     # Seen from the right, the cabinet hides the place where the pole may or may not stand.
     view = look(body, (0.1, -0.2, 0.88), (0.75, -1.9, 0.3), 50)
     locked(room, "100shelf", view, door, k.part(body, "pad"), turn(door, z=2.5))
-    with room.given(turn(door, z=128), brightened(body, (0.1, -0.7, 1.15), (0, 0, 0.85), 3.5)):
+    with room.given(turn(door, z=112), brightened(body, (0.1, -0.7, 1.15), (0, 0, 0.85), 3.5)):
         inside = room.shot(
-            "100shelfOpen", look(body, (0.1, -0.2, 0.8), (0.35, -1.6, 0.3), 50), spots={"100shBox": box}
+            "100shelfOpen", look(body, (0.07, -0.2, 0.8), (0.3, -1.6, 0.3), 49), spots={"100shBox": box}
         )
         inside.lying("_key120sh", key)
         lid, view = "heartsBox.casket.lid", look(box, (-0.01, -0.09, 0.14), (0.0, -0.75, 0.2), 68)
