@@ -58,7 +58,6 @@ def _cabinet(room, side):
     )
     token = item("suitUra4", at=(0, -0.01, 0.205), turn=(18, 0, -8), scale=1.9, parent=box)
 
-    # Seen from the right, the cabinet hides the place where the pole may or may not stand.
     view = look(body, (0.1, -0.2, 0.88), (0.75, -1.9, 0.3), 50)
     locked(room, "100shelf", view, door, k.part(body, "pad"), turn(door, z=2.5))
     with room.given(turn(door, z=112), brightened(body, (0.1, -0.7, 1.15), (0, 0, 0.85), 3.5)):
