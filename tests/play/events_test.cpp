@@ -1,0 +1,107 @@
+#include "core/objects.h"
+#include "core/stash.h"
+#include "platform/prefs_file.h"
+#include "support/fixture_game.h"
+
+namespace {
+
+using KQ_4Ga_Detail::partOf;
+
+// The coffee mill takes the beans at the tap and gives the powder seven seconds later.
+class Events : public FixtureGame {
+protected:
+    void startMill() {
+        give({"p_cofBeanOp"});
+        visit("120cofMillOpen");
+        press({"p_cofBeanOp"});
+        game().tap("btnDetail_120cofMillOpenOperate");
+    }
+
+    // What a restart would find if the process were killed now.
+    static Names itemsOnDisk() {
+        const auto values = platform::prefs::File(platform::files::dataPath("prefs.db")).read();
+        return StashUtility::Deserialize(std::get<std::string>(values.at("ItemList"))).value();
+    }
+};
+
+TEST_F(Events, StepsComeAtTheirTimesWithTouchLockedThroughout) {
+    startMill();
+    EXPECT_EQ(items(), Names{});
+    EXPECT_FALSE(partOf("120cofMillIn"));
+    game().wait(1);
+    EXPECT_THAT(partOf("120cofMillIn").opacity(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    EXPECT_TRUE(KQD::Obj("BlackRectHeader"));
+    game().wait(5.8);
+    EXPECT_EQ(partOf("120cofMillDrwOpen").opacity(), 1);
+    EXPECT_EQ(items(), Names{});
+    game().wait(0.7);
+    EXPECT_EQ(items(), Names{"p_cofPower"});
+    EXPECT_TRUE(KQD::IsTouchDisabled());
+    game().wait(0.3);
+    EXPECT_FALSE(KQD::IsTouchDisabled() || KQD::Obj("BlackRectHeader"));
+
+    press({"itemCloseButton"});
+    EXPECT_EQ(picture(), "120cofMillOpen");
+    EXPECT_EQ(spots(), Names{}) << "the mill shows as used";
+}
+
+TEST_F(Events, TheSaveIsFromBeforeTheTapOrAfterTheReward) {
+    startMill();
+    while (KQD::IsTouchDisabled()) {
+        ASSERT_EQ(itemsOnDisk(), Names{"p_cofBeanOp"});
+        game().wait(0.1);
+    }
+    game().settle();
+    EXPECT_EQ(itemsOnDisk(), Names{"p_cofPower"});
+}
+
+TEST_F(Events, AQuitInTheMiddleOfAnItemsTurnKeepsTheItem) {
+    give({"p_tipUraA"});
+    reenter();
+    press({"p_tipUraA", "p_tipUraA"});
+    game().tap("Button");
+    game().wait(0.1);
+    ASSERT_EQ(items(), Names{"p_tipTurnA"});
+    platform::prefs::close();
+    EXPECT_EQ(itemsOnDisk(), Names{"p_tipUraA"});
+}
+
+TEST_F(Events, LeavingKeepsTheRewardAndDrawsNothingOnTheOtherScreen) {
+    startMill();
+    game().tap("BtnMenu");
+    game().wait(0.3);
+    ASSERT_EQ(scene(), "6_0Set");
+    const std::size_t objects = engine::allObjects().size();
+    console.clear();
+    for (int i = 0; i < 80; ++i) {
+        game().wait(0.1);
+        ASSERT_EQ(engine::allObjects().size(), objects);
+    }
+    EXPECT_EQ(itemsOnDisk(), Names{"p_cofPower"});
+    EXPECT_EQ(console.errors(), Names{});
+}
+
+TEST_F(Events, AFlagThatALateViewSetsIsSetEvenAfterLeavingAndComingBack) {
+    give({"p_key120sh"});
+    visit(
+        "x",
+        R"({"key": "x", "a": "whole", "key_a": "120shelfUpSet"}, {"key": "120shelfOpen", "set_it": "seen"})");
+    press({"p_key120sh"});
+    game().tap("btnDetail_120shelfUpSet");
+    reenter();
+    game().settle();
+    EXPECT_TRUE(KQD::Yes("seen"));
+    EXPECT_EQ(picture(), "");
+    EXPECT_TRUE(game().canTap("BtnLeft"));
+}
+
+TEST_F(Events, AnUnknownEventGivesTouchBack) {
+    for (const std::string name : {"00nothing", "99nothing", "DontKnow"}) {
+        visit("xEvent", R"({"key": "xEvent", "events": ")" + name + R"("})");
+        EXPECT_FALSE(KQD::IsTouchDisabled()) << name;
+    }
+    EXPECT_EQ(console.count("未定義の 00系イベント: 00nothing"), 1);
+    EXPECT_EQ(console.count("イベント名未定義: 99nothing"), 1);
+}
+
+}  // namespace
