@@ -1,0 +1,93 @@
+// The log, the wallet and the camera record.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/log.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "platform/files.h"
+#include "support/console_capture.h"
+
+namespace {
+
+namespace files = platform::files;
+using testing::MatchesRegex;
+
+std::optional<std::string> saved(const char* name) {
+    return files::read(files::dataPath(name));
+}
+
+TEST(Log, EachLevelHasItsFormatAndSimpleModeDropsOnlyLogLines) {
+    const ConsoleCapture console;
+    KQ_Debug::Log("abc");
+    KQ_Debug::isSimpleLog = true;
+    KQ_Debug::Log("dropped");
+    KQ_Debug::LogWarning("abc");
+    KQ_Debug::LogError("abc");
+    const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}";
+    ASSERT_EQ(console.messages().size(), 3U);
+    EXPECT_THAT(console.messages()[0].text, MatchesRegex("\\[KQ] " + time + " \\[Log] abc"));
+    EXPECT_THAT(console.messages()[1].text, MatchesRegex(time + " \\[Warning] abc"));
+    EXPECT_THAT(console.messages()[2].text, MatchesRegex(time + " \\[Error] abc"));
+}
+
+TEST(Log, TheFileIsWrittenPastAThousandCharactersNotBytes) {
+    const std::size_t frame = std::string("[KQ] 2024/03/05 07:08:09 [Log] \n").size();
+    KQ_Debug::Log(KQD::ReplaceAll(std::string(1000 - frame, 'x'), "x", "鍵"));
+    EXPECT_EQ(saved("GameLog.txt"), std::nullopt);
+    KQ_Debug::Log("");
+    EXPECT_EQ(KQD::CharCount(saved("GameLog.txt").value()), 1000 + frame);
+    KQ_Debug::Init();
+    EXPECT_EQ(saved("GameLog.txt"), std::nullopt);
+}
+
+TEST(Records, TheWalletStartsWithThreeCoinsAndIsNeverOverdrawn) {
+    KQ_CoinManager& wallet = KQ_CoinManager::Instance();
+    EXPECT_EQ(saved("coinData.json"), R"({"coinAmount":3})");
+    EXPECT_FALSE(wallet.UseCoins(4));
+    wallet.AddCoins(1);
+    EXPECT_TRUE(wallet.UseCoins(4));
+    EXPECT_EQ(saved("coinData.json"), R"({"coinAmount":0})");
+}
+
+TEST(Records, SavedRecordsAreReadWithMissingFieldsOff) {
+    ASSERT_TRUE(files::replace(files::dataPath("coinData.json"), R"({"coinAmount":7,"other":1})"));
+    ASSERT_TRUE(files::replace(files::dataPath("cameraData.json"), R"({"isCameraUnlocked":true})"));
+    EXPECT_EQ(KQ_CoinManager::Instance().CoinAmount(), 7);
+    KQ_CameraSaveManager::UnlockCameraSlot(2);
+    EXPECT_EQ(saved("cameraData.json"),
+              R"({"isCameraUnlocked":true,"cameraSlot1Unlocked":true,"cameraSlot2Unlocked":false})");
+}
+
+class DamagedRecords : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedRecords, AreSetAsideAndPlayGoesOnAsOnFirstUse) {
+    const ConsoleCapture console;
+    for (const char* name : {"coinData.json", "cameraData.json"}) {
+        ASSERT_TRUE(files::replace(files::dataPath(name), GetParam()));
+    }
+    EXPECT_EQ(KQ_CoinManager::Instance().CoinAmount(), 3);
+    EXPECT_FALSE(KQ_CameraSaveManager::Load().isCameraUnlocked);
+    EXPECT_EQ(console.errors().size(), 2U);
+    const auto isKept = [](const std::string& path) { return files::read(path) == GetParam(); };
+    EXPECT_EQ(std::ranges::count_if(files::list(files::dataPath()), isKept), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedRecords,
+                         testing::Values(R"({"coinAmo)", "[]",
+                                         R"({"coinAmount":-5,"isCameraUnlocked":"yes"})"));
+
+TEST(Records, FilesThatCannotBeWrittenAreReportedAndStopNothing) {
+    KQ_CoinManager& wallet = KQ_CoinManager::Instance();
+    std::filesystem::remove_all(files::dataPath());
+    const ConsoleCapture console;
+    wallet.AddCoins(1);
+    for (int i = 0; i < 2; ++i) KQ_Debug::Log(std::string(1001, 'x'));
+    EXPECT_EQ(wallet.CoinAmount(), 4);
+    EXPECT_EQ(console.count("coinData.json cannot be written"), 1);
+    EXPECT_EQ(console.count("The log file cannot be written"), 1);
+}
+
+}  // namespace
