@@ -61,18 +61,20 @@ private:
         }
     }
 
+    // A layout that is complete already has one piece taken out and put back.
     void placePieces(const Pad& pad, const std::string& answer) {
         for (int slot = 0; slot < pad.controls(); ++slot) {
             if (answer.at(slot) == '0') continue;
-            if (KQD::itKey(pad.picture + std::to_string(slot)) != 0) {
-                tap(pad.first + slot);
-            } else {
-                give({pad.stack != nullptr ? pad.stack->item(1)
-                                           : pad.piece + std::string(1, pad.kinds[answer[slot] - '1'])});
-            }
-            game().tap(items().front());
+            const bool filled = KQD::itKey(pad.picture + std::to_string(slot)) != 0;
+            filled ? tap(pad.first + slot) : give({pieceOf(pad, answer[slot] - '0')});
+            game().tap(items().at(0));
             tap(pad.first + slot);
+            if (filled) return;
         }
+    }
+
+    static std::string pieceOf(const Pad& pad, int value) {
+        return pad.stack != nullptr ? pad.stack->item(1) : pad.piece + std::string(1, pad.kinds[value - 1]);
     }
 };
 
