@@ -106,6 +106,17 @@ TEST_F(Scenes, MalformedContentNamesItsFileAndPlace) {
     }
 }
 
+TEST_F(Scenes, AHighCanvasStaysVisibleAndTouchableDuringAFade) {
+    write("content/templates/a.json",
+          R"({"notice": {"Canvas": {"order": 100}, "Image": {"color": "#ff0000"}, "Button": {}}})");
+    open();
+    instantiate("notice");
+    fadeToScene("other");
+    frames(20);
+    EXPECT_EQ(colorAt({}), 0xFF0000U);
+    EXPECT_TRUE(pointToTap("notice"));
+}
+
 TEST_F(Scenes, AFadeCoversLoadsAndUncoversAndIgnoresASecondOne) {
     open(R"({"name": "door", "Image": {"color": "#000000"}, "Button": {}})");
     fadeToScene("other", white, 2);
