@@ -2,17 +2,17 @@
 
 import kit as k
 import symbols
-from symbols.drawing import block
 from workshop import answer
-from workshop.studio import camera, decal, frame, paint, show, turn
+from workshop.studio import camera, decal, frame, hide, show, turn
 
 from .controls import number_column
 from .locks import plate
 from .palette import CREAM, INK
-from .staging import concealed, world
+from .staging import concealed, peep, world
 
 GRILL = 0.93
 THICKNESS = 0.028
+FLAME = 0.13
 # Where each of `symbols.FOOD` lies, so that the order on the grill is not the order on the box.
 PLACES = ((0.14, -0.11), (-0.14, 0.11), (-0.14, -0.11), (0.14, 0.11))
 # Each food's outline in centimetres, its colour raw and cooked, and the colour of its rim.
@@ -154,38 +154,45 @@ def _hood(root, enamel):
     return hood
 
 
+@k.material
+def _embers(g):
+    heat = g.noise(26, g.node("NewGeometry")["Position"], detail=2)
+    stops = [(0.42, "#211715"), (0.54, "#7a1e0e"), (0.64, "#f0561a"), (0.76, "#ffc24a")]
+    return g.node("Emission", {0: g.ramp(heat, stops)})[0]
+
+
+@k.material
+def _flame(g):
+    """Yellow at the foot, and fading to nothing at its edges and its tip."""
+    height = g.remap(g.node("SeparateXYZ", {0: g.position()})[2], 0, FLAME)
+    light = g.node("Emission", {0: g.ramp(height, [(0.1, "#ffe27a"), (0.8, "#ff7a1e")]), 1: 1.4})[0]
+    faded = g.remap(g.node("LayerWeight", {"Blend": 0.5})["Facing"], 0, 0.7, 0.35, 1)
+    return g.mix_shaders(faded, light, g.node("BsdfTransparent")[0])
+
+
 def _fire(root):
-    fire, dice = concealed(k.group("fire", (0, 0, GRILL - 0.1), parent=root)), k.Dice(3)
-    tongue = [(0, 0), (0.016, 0.015), (0.012, 0.045), (0, 0.09)]
-    for x in k.spread(13, 0.74):
-        for y in k.spread(6, 0.46):
-            at = (x + dice.uniform(-0.012, 0.012), y + dice.uniform(-0.02, 0.02), 0)
-            k.sphere(
-                0.034,
-                k.glow(dice.choice(("#e8481a", "#a82c12", "#ff7a22")), 1.1),
-                sides=6,
-                at=at,
-                scale=(1, 1.2, 0.6),
-                parent=fire,
-            )
-            k.lathe(
-                tongue,
-                k.glow(dice.choice(("#ffb43a", "#ffd86a")), 1.5),
-                True,
-                8,
-                at=at,
-                turn=(0, dice.uniform(-12, 12), 0),
-                scale=(0.8, 0.8, dice.uniform(0.6, 1.15)),
-                parent=fire,
-            )
-    return fire
+    """Returns the glowing coals and the flames over them."""
+    coals, flames = (
+        concealed(k.group(name, (0, 0, GRILL - 0.07), parent=root)) for name in ("coals", "flames")
+    )
+    dice = k.Dice(3)
+    tongue = [(0, 0), (0.02, 0.2 * FLAME), (0.012, 0.55 * FLAME), (0, FLAME)]
+    for x in k.spread(11, 0.78):
+        for y in k.spread(7, 0.49):
+            at = (x + dice.uniform(-0.01, 0.01), y + dice.uniform(-0.01, 0.01), 0)
+            k.sphere(0.038, _embers(), sides=10, at=at, scale=(1, 1, 0.6), parent=coals)
+            if dice.random() < 0.6:
+                lean, size = (0, dice.uniform(-12, 12), 0), dice.uniform(0.6, 1.2)
+                k.lathe(tongue, _flame(), True, 12, at=at, turn=lean, scale=size, parent=flames)
+    return coals, k.cast_no_shadow(flames)
 
 
 def build(room, at):
     """Returns the barbecue."""
     root, enamel = k.group("barbecue", at), k.paint("#cf3f32", 0.2)
     _cart(root, enamel)
-    hood, fire = _hood(root, enamel), _fire(root)
+    hood = _hood(root, enamel)
+    coals, flames = _fire(root)
     lock = k.group(at=(0, -0.258, 0.46), parent=root)
     plate(number_column(3), 0.095, k.chrome(), at=(0.1, 0, 0), parent=lock)
     plate(symbols.svg("flame"), 0.17, k.ceramic(CREAM), at=(-0.11, 0, 0), parent=lock)
@@ -194,16 +201,15 @@ def build(room, at):
     view = camera(world(root, (-0.1, -2.0, 1.35)), world(root, (0, -0.2, 0.72)), lens=44)
     shut = room.shot("03bbq", view, spots={"03bbqDont": root, "03bbqEq": lock})
     shut.patch("03bbqDont", turn(hood, x=-2))
-    burning = [turn(hood, x=-85), show(fire)]
+    burning = [turn(hood, x=-85), show(coals, flames), peep(coals, 4)]
     shut.variant("03bbqOpen", burning)
     grill = room.shot(
         "03bbqOpenBurn",
         camera(world(root, (0, -1.05, 1.85)), world(root, (0, 0.02, GRILL + 0.06)), lens=46),
         burning,
     )
-    grill.patch("03bbqFoodSet", show(raw))
-    grill.patch("03bbqBaked", show(cooked))
-    room.shot(
-        "03bbqBakedUp", frame(cooked, pitch=66, fill=0.9), burning, show(cooked), spots={"clue": cooked}
-    )
+    grill.patch("03bbqFoodSet", show(raw), hide(flames))
+    done = [show(cooked), hide(flames)]
+    grill.patch("03bbqBaked", done)
+    room.shot("03bbqBakedUp", frame(cooked, pitch=66, fill=0.9), burning, done, spots={"clue": cooked})
     return root

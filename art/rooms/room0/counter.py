@@ -5,7 +5,7 @@ import symbols
 from symbols.drawing import block
 from workshop.studio import camera, decal, face_on, frame, show, turn
 
-from .controls import number_wheel
+from .controls import number_wheel, shifted
 from .locks import casket, opening
 from .palette import BLUE, CREAM, INK, LEMON, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep, world
@@ -18,7 +18,7 @@ def _food_lock():
     body = block(30, 140, 690, 370, "#4a3418", 26) + block(36, 146, 678, 358, CREAM, 21)
     for index, food in enumerate(symbols.FOOD):
         body += symbols.fragment(food, 127 + 165 * index, 240, 135) + number_wheel(127 + 165 * index, 405)
-    return symbols.document(body, 750, 750)
+    return symbols.document(shifted(body, -30, -140), 690, 370)
 
 
 def _masonry(root):
@@ -58,14 +58,14 @@ def build(room, at):
     floor = k.group(at=(0, 0, 0.098), parent=root)
     box = casket(BOX, k.paint("#d9573f", 0.3), name="foodBox", at=(-0.2, -0.12, 0), parent=floor)
     front = k.part(box, "front")
-    lock = decal(_food_lock(), 0.37, (0, 0, -0.012), parent=front)
+    lock = decal(_food_lock(), 0.34, (0, 0, 0), parent=front)
     k.box((0.36, 0.5, 0.02), teak(), at=(0.26, 0.02, 0.36), parent=floor)
     for level in range(4):
         k.plate(0.11, at=(0.27, 0.14, 0.38 + 0.014 * level), parent=floor)
 
     view = camera(world(root, (-0.1, -2.1, 1.0)), world(root, (0, -0.3, 0.62)), lens=44)
     room.shot("03lid", view, spots={"door": door}).patch("03lidSet", show(handle))
-    opened = [show(handle), turn(door, z=112), peep(box, 3.5)]
+    opened = [show(handle), turn(door, z=112), peep(box, 6)]
     shot = room.shot(
         "03lidOpen",
         camera(world(root, (-0.05, -1.75, 0.9)), world(root, (0, -0.3, 0.48)), lens=48),
@@ -83,7 +83,7 @@ def build(room, at):
         turn(k.part(box, "lid"), x=-3),
         opened,
     )
-    room.shot("03lBoxUp", face_on(world(lock), 0.37), opened)
+    room.shot("03lBoxUp", face_on(world(lock), 0.34, rectangle=(30, 240, 720, 610)), opened)
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
     opening(room, "03lBox", box, ("_key00", key), opened, pitch=30)
     return root, handle

@@ -114,11 +114,10 @@ def build(room, at):
         at=at,
     )
     left, right, floor = (k.part(root, role) for role in ("left", "right", "shelf0"))
-    hole = keyhole(0.15, k.chrome(), at=(-0.335, -0.004, 0.06), parent=k.part(root, "rightFace"))
-    k.knob(0.022, k.chrome(), at=(0.345, 0, 0.05), parent=k.part(root, "leftFace"))
+    hole = keyhole(0.15, k.chrome(), at=(-0.325, -0.004, 0.06), parent=k.part(root, "rightFace"))
     key = inserted("key01sh", 0.16, hole)
     k.basket(0.2, 0.2, at=world(root, (-0.35, 0, 2.05)))
-    k.potted(k.trailing, 0.11, size=0.3, at=world(root, (0.55, -0.08, 2.05)))
+    k.potted(k.fern, 0.11, size=0.36, at=world(root, (0.55, -0.08, 2.05)))
     shelves = [k.group(at=(SHELVES_X, 0, z), parent=floor) for z in (0, 0.42, 1.05, 1.45)]
     for shelf in shelves[1:]:
         k.box((SHELVES_WIDTH, 0.46, 0.025), teak(), at=(0, 0.01, -0.025), parent=shelf)
@@ -141,7 +140,7 @@ def build(room, at):
     )
     close.patch("01shelfUpSet", show(key))
 
-    opened = [turn(left, z=-125), turn(right, z=125), peep(shelves[2], 9, 1.5)]
+    opened = [turn(left, z=-125), turn(right, z=125), peep(shelves[2], 20, 1.5)]
     locker = _locker(room, floor, opened)
     inside = camera(world(root, (0, -2.2, 1.2)), world(root, (0, -0.26, 1.05)), lens=33, level=True)
     shot = room.shot(

@@ -2,11 +2,12 @@
 
 import kit as k
 import symbols
+from symbols.drawing import block, disc
 from workshop.studio import camera, decal, face_on, frame, hide, printed
 
 from . import controls, scenery
 from .locks import casket, coin_casket, digits
-from .palette import BLUE, CREAM, TURQUOISE, teak
+from .palette import BLUE, CREAM, GOLD, NAVY, TURQUOISE, teak
 from .staging import lay, world
 
 TABLE, TABLE_HEIGHT = (-1.08, -0.62, 0), 0.72
@@ -36,10 +37,19 @@ def _keys():
     return symbols.document("".join(keys) + controls.enter_key(368, 613), 750, 750)
 
 
+def _key_plate():
+    """What lies under the keys."""
+    body = block(50, 84, 650, 440, GOLD, 40) + block(58, 92, 634, 424, NAVY, 33)
+    for x in (140, 600):
+        body += disc(x, 613, 62, CREAM) + symbols.fragment("train", x, 611, 88)
+    return symbols.document(body, 750, 750)
+
+
 def _train_box(room, table):
     box = casket(BOX, k.paint(TURQUOISE, 0.3), name="trainBox", at=(0.16, 0.02, TABLE_HEIGHT), parent=table)
     front, top = k.part(box, "front"), k.part(box, "top")
-    keys = decal(_keys(), 0.34, (0, 0, 0), parent=front)
+    decal(_key_plate(), 0.34, (0, 0, 0), parent=front)
+    keys = decal(_keys(), 0.34, (0, -0.0006, 0), parent=front)
     k.extrude(k.rectangle(0.2, 0.16, corner=0.03), 0.002, k.paint(CREAM), turn=k.FLAT, parent=top)
     decal(symbols.svg("train"), 0.15, (0, 0, 0.002), "+z", parent=top)
     coin_casket(room, "03box", "C", box, keys, pitch=32, open_pitch=48)
@@ -50,6 +60,7 @@ def _train_box(room, table):
 def build(room):
     """Returns the table and its chair."""
     table = k.round_table(0.5, TABLE_HEIGHT, k.paint(CREAM), teak(), name="table", at=TABLE)
+    k.box((0.32, 0.3, 0.006), k.fabric(NAVY), at=(-0.2, -0.18, TABLE_HEIGHT), turn=-12, parent=table)
     k.tumbler(0.035, 0.12, "#ffd24a", at=(-0.2, 0.22, TABLE_HEIGHT), parent=table)
     k.vase(0.055, 0.17, k.ceramic(BLUE), at=(-0.08, 0.33, TABLE_HEIGHT), parent=table)
     k.flowers(0.2, "#ff8fb4", 8, 6, at=(-0.08, 0.33, TABLE_HEIGHT + 0.13), parent=table)
@@ -63,6 +74,6 @@ def build(room):
         camera((-1.25, -2.5, 1.6), (-1.4, -0.6, 0.68), lens=42),
         spots={"03chair": chair, "03box": box},
     )
-    shot.lying("_pieceB", lay("pieceB", 0.22, (-0.2, -0.2, TABLE_HEIGHT), -20, table))
+    shot.lying("_pieceB", lay("pieceB", 0.23, (-0.22, -0.2, TABLE_HEIGHT + 0.006), (40, 0, -8), table))
     room.shot("03chair", frame(quilt, yaw=14, pitch=14, fill=0.74), spots={"clue": quilt})
     return [table, chair]

@@ -158,7 +158,7 @@ def _cabinet(room, at):
 
     view = camera(Vector(at) + Vector((0.05, -2.0, 1.05)), Vector(at) + Vector((0, -0.25, 0.56)), lens=46)
     locked(room, "00shelf", view, cabinet, lock, turn(door, z=-1.5))
-    opened = [turn(door, z=-112), peep(box, 3.5)]
+    opened = [turn(door, z=-112), peep(box, 4.5)]
     inside = camera(
         Vector(at) + Vector((0.05, -1.8, 0.85)), Vector(at) + Vector((-0.02, -0.25, 0.48)), lens=48
     )

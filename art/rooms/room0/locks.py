@@ -57,7 +57,7 @@ def casket(size, material, **placing):
     """Its tall front has room for a lock, so a cushion lifts what it holds into sight."""
     width, depth, height = size
     box = k.lidded_box(size, material, k.fabric(NAVY), lid=0.16, **placing)
-    k.box((width - 0.02, depth - 0.02, 0.78 * height), k.fabric("#2f5f92"), 0.015, parent=box)
+    k.box((width - 0.02, depth - 0.02, 0.78 * height), k.fabric("#3a72ac"), 0.015, parent=box)
     k.part(box, "inside").location.z = 0.78 * height
     return box
 

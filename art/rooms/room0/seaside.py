@@ -47,13 +47,13 @@ def _flower_bed():
 
 def build(room):
     with side(room, "seaside"):
-        k.sun(bearing=-42, height=42, strength=2.7)
+        k.sun(bearing=-30, height=42, strength=2.7)
         _surroundings()
         _flower_bed()
         table = dining.build(room)
-        grill = barbecue.build(room, (0.6, 0.8, 0))
+        grill = barbecue.build(room, (0.58, 0.55, 0))
         cupboard, handle = counter.build(room, (1.95, 0.88, 0))
-        tiles, dirt = floor_tiles.build(room, (1.25, -0.4, 0))
+        tiles, dirt = floor_tiles.build(room, (1.3, -0.45, 0))
 
         spots = {"03bbq": grill, "03lid": cupboard, "03floorDirt": tiles}
         corner = room.shot("03C", camera((1.2, -3.0, 2.0), (1.28, 0.3, 0.52), lens=42), spots=spots)
