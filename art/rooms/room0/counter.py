@@ -7,7 +7,7 @@ from workshop.studio import camera, decal, face_on, frame, show, turn
 
 from .controls import number_wheel, shifted
 from .locks import casket, opening
-from .palette import BLUE, CREAM, INK, LEMON, blue_paint, limestone, teak, whitewash
+from .palette import CREAM, INK, LEMON, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep, world
 
 BOX = (0.4, 0.22, 0.3)

@@ -6,9 +6,9 @@ from mathutils import Vector
 
 import kit as k
 import symbols
-from workshop.studio import camera, decal, frame, show, turn
+from workshop.studio import camera, frame, show, turn
 
-from . import controls, gate, scenery
+from . import controls, gate
 from .locks import casket, coin_casket, digits, plate
 from .palette import BLUE, CREAM, MAGENTA, NAVY, TURQUOISE, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep

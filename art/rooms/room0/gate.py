@@ -9,7 +9,7 @@ from workshop.studio import camera, hide, main_camera, show, turn
 
 from . import scenery
 from .locks import inserted, keyhole
-from .palette import MAGENTA, NAVY, limestone, whitewash
+from .palette import NAVY, limestone, whitewash
 from .staging import concealed, locked, world
 
 HALF, LOCK_HEIGHT = 0.6, 0.98

@@ -103,6 +103,4 @@ def build(room):
             "01eq": machine.build(room, (0.12, -0.3, 0)),
             "01shelf": cupboard.build(room, (1.72, -0.32, 0)),
         }
-        room.main(
-            "01", main_camera((0, -6.05, 2.0), (0, 0, 1.09), lens=36), spots=spots, samples=24, scale=1.5
-        )
+        room.main("01", main_camera((0, -6.05, 2.0), (0, 0, 1.09), lens=36), spots=spots, scale=1.5)

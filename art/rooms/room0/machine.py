@@ -3,7 +3,7 @@
 import kit as k
 import symbols
 from symbols.drawing import block, line
-from workshop.studio import camera, decal, frame, hide, move, paint, show, turn
+from workshop.studio import camera, decal, hide, move, paint, show, turn
 
 from .controls import SKY_CELL, balloon_wheel, shifted
 from .locks import digits

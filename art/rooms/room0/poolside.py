@@ -4,7 +4,7 @@ import kit as k
 from workshop.studio import fixed, main_camera, show
 
 from . import bedroom_door, garden_corner, pool, scenery
-from .palette import BLUE, CORAL, CREAM, MAGENTA, TURQUOISE, limestone, paving, teak, whitewash
+from .palette import BLUE, CREAM, MAGENTA, paving, teak, whitewash
 from .staging import side
 
 VILLA_LEFT, VILLA_WIDTH, VILLA_HEIGHT = 0.85, 5.4, 5.3
@@ -76,4 +76,4 @@ def build(room):
         corner = garden_corner.build(room, VILLA_LEFT)
         view = main_camera((0, -7.8, 2.6), (0, 0, 1.3), lens=36)
         spots = {"00L": corner, "00door": door, "00poolBox": fixed((0, 100, 750, 200), water)}
-        room.main("00", view, spots=spots, samples=24, scale=1.5).overlay("00_poolBox", show(tin))
+        room.main("00", view, spots=spots, scale=1.5).overlay("00_poolBox", show(tin))

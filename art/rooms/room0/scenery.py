@@ -10,7 +10,7 @@ from .palette import BLUE, CORAL, CREAM, LEMON, blue_paint, limestone, teak, whi
 @k.prop
 def eaves(root, width, depth=1.6):
     """The edge of a roof of barrel tiles, over a wall whose top is `at`."""
-    k.box((width, 0.3, 0.1), whitewash(), 0.02, at=(0, -0.02, -0.1), parent=root)
+    k.box((width, 0.3, 0.22), whitewash(), 0.02, at=(0, -0.02, -0.1), parent=root)
     slope = k.group(at=(0, -0.36, 0), turn=(28, 0, 0), parent=root)
     k.box((width + 0.3, depth, 0.04), k.terracotta(), at=(0, depth / 2, 0), parent=slope)
     clays = [k.stone(colour, 0.8) for colour in ("#d0744a", "#de8f5e", "#c2623e")]
