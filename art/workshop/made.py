@@ -29,6 +29,11 @@ def picture(key):
     return load_picture(_folder_of(key), key)
 
 
+def file(key):
+    """Where a sound lies, or a picture with all its pixels."""
+    return _folder_of(key).path / _folder_of(key).entries()[key]["file"]
+
+
 def glyph(font, character, size):
     """One cell of a bitmap font, as large as the game draws it at font size `size`."""
     strip, entry = picture(font), _folder_of(font).entries()[font]

@@ -62,6 +62,7 @@ public:
           report_(fromAnotherThread(std::move(listener))) {}
 
     void load() override {
+        if (unitId_.empty()) return answer("no ad unit is configured");
         const Fill fill = fillPolicy ? fillPolicy(format_) : Fill{};
         if (fill.delay <= 0) return answer(fill.error);
         engine::delayedCall(fill.delay, [self = std::weak_ptr(self_), fill] {

@@ -1,0 +1,91 @@
+"""Plays the real game through latchkey-drive."""
+
+import json
+import os
+import subprocess
+from contextlib import contextmanager
+from functools import cache
+from pathlib import Path
+
+from PIL import Image
+
+from workshop.paths import ROOT
+
+SCREEN = "750x1334"
+ACCESS_CODE = "111111"
+# A banner without an id never loads.
+CONFIG = {
+    "z_KQ_debug": {"answer": ACCESS_CODE},
+    "KQGD": {"KQID": ""},
+    "KQ_AdID": {"BannerHeaderId_IOs": "", "BannerHeaderId_And": ""},
+}
+DEBUG_LIST_TO_ITEMS = "drag 375 1000 375 500"
+
+
+@cache
+def _driver():
+    """Brings the driver up to date. LATCHKEY_PRESET names another build than the default one."""
+    script = 'source "$0"; build "$1" latchkey-drive; folder_of "$1"'
+    command = ["bash", "-ec", script, ROOT / "scripts" / "common.sh", os.getenv("LATCHKEY_PRESET", "default")]
+    return Path(subprocess.check_output(command, text=True).strip()) / "latchkey-drive"
+
+
+class Game:
+    def __init__(self, process, folder):
+        self._process, self._folder = process, folder
+
+    def send(self, command):
+        print(command, file=self._process.stdin, flush=True)
+        reply = json.loads(self._process.stdout.readline())
+        if not reply["ok"]:
+            raise RuntimeError(f"{command}: {reply['error']}; there are {list(self.targets())}")
+        return reply
+
+    def tap(self, *names):
+        for name in names:
+            self.send(f"tap {name}")
+            self.send("settle")
+
+    def targets(self):
+        return {target["name"]: target["rect"] for target in self.send("state")["targets"]}
+
+    def centre_of(self, name):
+        x, y, width, height = self.targets()[name]
+        return x + width / 2, y + height / 2
+
+    def screen(self):
+        file = self._folder / "screen.png"
+        self.send(f"shot {file}")
+        return Image.open(file).convert("RGB")
+
+    def _enter(self, items):
+        """The debug screen hands out the items and its switch for the ads leads straight into the game."""
+        self.send("settle")
+        self.tap(*(f"btn_{digit}" for digit in ACCESS_CODE))
+        self.send(DEBUG_LIST_TO_ITEMS)
+        self.send("wait 2")
+        self.tap(*reversed(items), "BtnAdOff")
+
+
+@contextmanager
+def playing(folder, items=(), notch=0):
+    """The game at its first view, with `items` added at the left. It keeps its save in `folder`."""
+    config = folder / "config.json"
+    config.write_text(json.dumps(CONFIG))
+    command = [
+        _driver(),
+        "--size",
+        SCREEN,
+        "--safe-area",
+        f"{notch},0",
+        "--config",
+        config,
+        "--scene",
+        "z_Debug",
+    ]
+    environment = {**os.environ, "XDG_DATA_HOME": str(folder), "LC_ALL": "C"}
+    pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "stderr": subprocess.DEVNULL}
+    with subprocess.Popen(command, env=environment, text=True, **pipes) as process:
+        game = Game(process, folder)
+        game._enter(items)
+        yield game
