@@ -26,11 +26,27 @@ constexpr Feedback kFeedback[] = {
     {"NotSetPiece", "", "部品が設置されていない"},
 };
 
-/// How each family's names begin, and what the notice of an unknown one calls the family.
-constexpr std::pair<std::string_view, const char*> kFamilies[] = {
-    {"p_", "p_"},  {"00", "00"},  {"01", "01"},        {"03", "03"},  {"20", "20"},
-    {"21", "21"},  {"40", "40"},  {"41", "41"},        {"10", "10x"}, {"12", "12x"},
-    {"14", "14x"}, {"16", "16x"}, {"Change", "Change"}};
+struct Family {
+    std::string_view prefix;
+    const Scripts& events;
+    const char* notice;  ///< Shown for a name that begins like the family's but is none of them.
+};
+
+constexpr Family kFamilies[] = {
+    {"p_", playEvent_Items, "未定義の p_系イベント: "},
+    {"00", playEvent_00, "未定義の 00系イベント: "},
+    {"01", playEvent_01, "未定義の 01系イベント: "},
+    {"03", playEvent_03, "未定義の 03系イベント: "},
+    {"20", playEvent_20, "未定義の 20系イベント: "},
+    {"21", playEvent_21, "未定義の 21系イベント: "},
+    {"40", playEvent_40, "未定義の 40系イベント: "},
+    {"41", playEvent_41, "未定義の 41系イベント: "},
+    {"10", playEvent_10, "未定義の 10x系イベント: "},
+    {"12", playEvent_12, "未定義の 12x系イベント: "},
+    {"14", playEvent_14, "未定義の 14x系イベント: "},
+    {"16", playEvent_16, "未定義の 16x系イベント: "},
+    {"Change", playEvent_Change, "未定義の Change系イベント: "},
+};
 
 bool playFeedback(const std::string& name) {
     const auto* feedback = std::ranges::find(kFeedback, name, &Feedback::name);
@@ -44,11 +60,12 @@ bool playFeedback(const std::string& name) {
     return true;
 }
 
-void reportUndefined(const std::string& name) {
+void playScript(const std::string& name) {
     constexpr double kNoticeTime = 1.5;
-    for (const auto& [prefix, family] : kFamilies) {
-        if (!name.starts_with(prefix)) continue;
-        KQ_4Ga::showText("未定義の " + std::string(family) + "系イベント: " + name, kNoticeTime);
+    for (const Family& family : kFamilies) {
+        if (!name.starts_with(family.prefix)) continue;
+        if (runScript(family.events, name)) return;
+        KQ_4Ga::showText(family.notice + name, kNoticeTime);
         return delayEnableTouch(kNoticeTime);
     }
     KQ_Debug::Log("イベント名未定義: " + name);
@@ -60,9 +77,7 @@ void reportUndefined(const std::string& name) {
 void playEvent(const std::string& eventName) {
     KQD::delayDisableTouch(0);
     KQ_4Ga_TouchItem::RESET_ITEM_FRAME_AND_DESELECT_ITEM();
-    const bool known = playFeedback(eventName) || runScript(kItemEvents, eventName) ||
-                       runScript(kStage1Events, eventName) || runScript(kStage2Events, eventName);
-    if (!known) reportUndefined(eventName);
+    if (!playFeedback(eventName)) playScript(eventName);
     z_KQGa_Flag::SET_PROGRESS_FLAG();
 }
 

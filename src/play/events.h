@@ -18,8 +18,10 @@ void playEventRoutineOpen(const std::string& tag);
 /// Takes an item that has done its work out of the inventory, if it is there.
 void deleteUselessParts(const std::string& tag);
 
-extern const Scripts kStage1Events;
-extern const Scripts kStage2Events;
-extern const Scripts kItemEvents;
+// The events, in families by how their names begin.
+extern const Scripts playEvent_00, playEvent_01, playEvent_03, playEvent_20, playEvent_21, playEvent_40,
+    playEvent_41;
+extern const Scripts playEvent_10, playEvent_12, playEvent_14, playEvent_16;
+extern const Scripts playEvent_Items, playEvent_Change;
 
 }  // namespace KQ_4Ga_Event

@@ -18,14 +18,16 @@ void changeScreenOfPhone(const std::string& item) {
     delayEnableTouch(0);
 }
 
+}  // namespace
+
 // clang-format off
-constexpr Script kEvents[] = {
+const Scripts playEvent_Items = {
     {"p_mugPourCoffee", [] {
          KQ_Debug::Log("p_mugPourCoffee event");
          delaySE(0.7, "pourWater01");
-         delayViewForItem(1, "p_mugCoffee", 1);
          delayMoveItem2ForItem(0.3, 2, "p_cofPot",
              {.from = {850, 800}, .to = {750, 750}, .angle = {0, 50}, .scale = {1.2, 1.2}, .fadeIn = 0.1});
+         delayViewForItem(1, "p_mugCoffee", 1);
          at(3.2, [] { replaceItem("p_mug", "p_mugCoffee"); });
          delayEnableTouch(3.2);
          deleteUselessParts("p_cofPot");
@@ -57,13 +59,12 @@ constexpr Script kEvents[] = {
          delayEnableTouch(flight);
          set("121memoHeated");
      }},
+};
+
+const Scripts playEvent_Change = {
     {"Change403", [] { changeScreenOfPhone("p_mobile_403"); }},
     {"ChangeQr",  [] { changeScreenOfPhone("p_mobile_Qr"); }},
 };
 // clang-format on
-
-}  // namespace
-
-constinit const Scripts kItemEvents = kEvents;
 
 }  // namespace KQ_4Ga_Event

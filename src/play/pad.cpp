@@ -52,11 +52,18 @@ std::string Pad::valuesAsText() const {
     return fmt::format("{}", fmt::join(values(), ""));
 }
 
+std::vector<const Pad*> allPads() {
+    std::vector<const Pad*> pads;
+    for (const PadTable room : {TryHandleRoom0, TryHandleRoom2, TryHandleRoom4, TryHandleRoom10,
+                                TryHandleRoom12, TryHandleRoom14, TryHandleRoom16}) {
+        for (const Pad& pad : room) pads.push_back(&pad);
+    }
+    return pads;
+}
+
 const Pad* findPad(KQTag::tagkey tag) {
-    for (const std::span<const Pad> stage : {kStage1Pads, kStage2Pads}) {
-        for (const Pad& pad : stage) {
-            if (pad.first <= tag && tag <= pad.last) return &pad;
-        }
+    for (const Pad* pad : allPads()) {
+        if (pad->first <= tag && tag <= pad->last) return pad;
     }
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "play/pieces.h"
 #include "play/tags.h"
 
-/// A puzzle pad: one row of a stage's table. Its view lays it out; everything else about it is here.
+/// A puzzle pad: one row of a room's table. Its view lays it out; everything else about it is here.
 struct Pad {
     /// Plays the sound and animates the overlay of that picture.
     using Effect = void (*)(const std::string& picture, const std::string& sound);
@@ -51,8 +51,14 @@ struct Pad {
     std::string valuesAsText() const;
 };
 
-extern const std::span<const Pad> kStage1Pads;
-extern const std::span<const Pad> kStage2Pads;
+/// The pads of one room.
+using PadTable = std::initializer_list<Pad>;
+
+extern const PadTable TryHandleRoom0, TryHandleRoom2, TryHandleRoom4;
+extern const PadTable TryHandleRoom10, TryHandleRoom12, TryHandleRoom14, TryHandleRoom16;
+
+/// Every pad of the game, room by room.
+std::vector<const Pad*> allPads();
 
 /// The pad that has this button; null for a tag that no view uses.
 const Pad* findPad(KQTag::tagkey tag);

@@ -1,19 +1,12 @@
 #include "play/pad_input.h"
 
-#include "core/effects.h"
 #include "core/flags.h"
 #include "core/log.h"
-#include "core/objects.h"
-#include "core/sound.h"
-#include "core/text.h"
 #include "engine/timers.h"
 #include "play/events.h"
-#include "scene/detail_layer.h"
-#include "scene/timeline.h"
 
 namespace {
 
-using KQ_4Ga_Detail::partOf;
 using KQ_4Ga_Event::playEvent;
 
 constexpr double delayBeforeCheck = 0.5;
@@ -28,10 +21,6 @@ engine::Routine CheckAnswerAfterDelay(const Pad* pad, std::string entry) {
         judge::accept(*pad);
     }
     KQGD::isBackButtonInputDisabled = KQD::IsTouchDisabled() ? 1 : 0;
-}
-
-engine::Object buttonPicture(int button) {
-    return KQ_4Ga_Detail::onLayer("btnImg_" + std::to_string(button));
 }
 
 }  // namespace
@@ -78,31 +67,3 @@ void JudgeEnterBtn(const Pad& pad, const std::string& entry) {
 }
 
 }  // namespace judge
-
-void PlayPushBtn_Blink(int button, const std::string& sound) {
-    KQD::PlaySE(sound);
-    KQD::Blink(buttonPicture(button));
-}
-
-void PlayPushBtn_Shrink(int button, const std::string& sound) {
-    KQD::PlaySE(sound);
-    KQD::ShrinkObject(buttonPicture(button));
-}
-
-void PlayPushBtnByBlink(const std::string& picture, const std::string& sound) {
-    KQD::PlaySE(sound);
-    KQD::Blink(partOf(picture));
-}
-
-void PlayPushBtnByShrink(const std::string& picture, const std::string& sound) {
-    KQD::PlaySE(sound);
-    KQD::ShrinkObject(partOf(picture));
-}
-
-void PlayPushBtnReplace(const std::string& picture, const std::string& sound) {
-    constexpr double kPressTime = 0.1;
-    KQD::PlaySE(sound);
-    const engine::Object button = partOf(picture);
-    KQD::SetImageAndNativeSizeSync(button, KQD::WithoutSuffix(picture, "0") + '1');
-    timeline::at(kPressTime, [=] { KQD::SetImageAndNativeSizeSync(button, picture); });
-}

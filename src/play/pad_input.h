@@ -38,11 +38,3 @@ void accept(const Pad& pad);
 void JudgeEnterBtn(const Pad& pad, const std::string& entry);
 
 }  // namespace judge
-
-// How buttons answer a press.
-void PlayPushBtn_Blink(int button, const std::string& sound);
-void PlayPushBtn_Shrink(int button, const std::string& sound);
-void PlayPushBtnByBlink(const std::string& picture, const std::string& sound);
-void PlayPushBtnByShrink(const std::string& picture, const std::string& sound);
-/// Shows the picture's pressed twin, whose key ends in 1 instead of 0, for a moment.
-void PlayPushBtnReplace(const std::string& picture, const std::string& sound);

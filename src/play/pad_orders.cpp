@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/objects.h"
 #include "core/sound.h"
+#include "play/pad_effects.h"
 #include "play/pad_families.h"
 #include "play/pad_input.h"
 #include "scene/detail_layer.h"

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
-#include "core/effects.h"
 #include "core/log.h"
 #include "core/sound.h"
+#include "play/pad_effects.h"
 #include "play/pad_families.h"
 #include "play/pad_input.h"
 #include "scene/detail_layer.h"
@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kFullTurn = 360;
 
-engine::Object labelOf(KQTag::tagkey tag) {
-    return KQ_4Ga_Detail::onLayer(KQTag::nameOf(tag));
+void updateLabelPass(const std::string& text, KQTag::tagkey label) {
+    KQ_4Ga_Detail::onLayer(KQTag::nameOf(label)).setText(text);
 }
 
 /// Steps a wheel by one symbol in either direction, round its ends.
@@ -25,7 +25,7 @@ int step(const Pad& pad, int wheel, int direction) {
 }
 
 void turnWheel(const Pad& pad, int wheel, int labelOffset = 0) {
-    labelOf(pad.first + labelOffset + wheel).setText(std::to_string(step(pad, wheel, 1)));
+    updateLabelPass(std::to_string(step(pad, wheel, 1)), pad.first + labelOffset + wheel);
 }
 
 void checkSoon(const Pad& pad) {
@@ -34,14 +34,13 @@ void checkSoon(const Pad& pad) {
 
 void turnShrinkAndCheck(const Pad& pad, int wheel, int labelOffset) {
     turnWheel(pad, wheel, labelOffset);
-    KQD::PlaySE(KQGD::TOUCH_BUTTON);
-    KQD::Bounce(labelOf(pad.first + labelOffset + wheel), 0.9F);
+    PlayPushBtnFt_Shrink(KQTag::nameOf(pad.first + labelOffset + wheel), KQGD::TOUCH_BUTTON);
     checkSoon(pad);
 }
 
 void stepPair(const Pad& pad, int button, std::string (*spell)(int value)) {
     const int column = button % pad.controls();
-    labelOf(pad.first + column).setText(spell(step(pad, column, button == column ? -1 : 1)));
+    updateLabelPass(spell(step(pad, column, button == column ? -1 : 1)), pad.first + column);
     std::string entry;
     for (const int value : pad.values()) entry += spell(value);
     KQ_4Ga_Pass::Sh->checkSoon(pad, entry);
@@ -86,7 +85,8 @@ void ReactLetterPairs(const Pad& pad, int button) {
 }
 
 std::string letterOf(int value) {
-    return {static_cast<char>('A' + value)};
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return {alphabet.at(value)};
 }
 
 void ReactDial(const Pad& pad, int button) {

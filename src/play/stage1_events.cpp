@@ -28,9 +28,10 @@ void walkThroughGate() {
     });
 }
 
+}  // namespace
+
 // clang-format off
-constexpr Script kEvents[] = {
-    // Room 0
+const Scripts playEvent_00 = {
     {"00doorOpen", [] {
          barsIn();
          deleteUselessParts("p_key00");
@@ -67,6 +68,9 @@ constexpr Script kEvents[] = {
          barsOut(0.5 + flight);
      }},
     {"00gateOpen", walkThroughGate},
+};
+
+const Scripts playEvent_01 = {
     {"01doorOpen", [] {
          barsIn();
          delayViewAndSE(0.5, "01door", 0, "UnLock06");
@@ -98,6 +102,9 @@ constexpr Script kEvents[] = {
          barsOut(2.5);
          delayMakeDetail(3.5, "01eqReOpen");
      }},
+};
+
+const Scripts playEvent_03 = {
     {"03floorClean", [] {
          barsIn();
          const double wiping = playEventSwipe(
@@ -131,8 +138,9 @@ constexpr Script kEvents[] = {
          delayEnableTouch(1);
          set("03lidOpen");
      }},
+};
 
-    // Room 2
+const Scripts playEvent_20 = {
     {"20refOpen", [] {
          barsIn();
          set("20refOpen");
@@ -152,6 +160,9 @@ constexpr Script kEvents[] = {
          delayEnableTouch(0.5 + flight);
          set("20cooler1");
      }},
+};
+
+const Scripts playEvent_21 = {
     {"21tvOn", [] {
          delaySE(0, "OnTvSet");
          delayView(0.1, "21tvOn", 1);
@@ -170,8 +181,9 @@ constexpr Script kEvents[] = {
          delayMakeDetail(1.5, "21floorOpen");
          barsOut(1.5);
      }},
+};
 
-    // Room 4
+const Scripts playEvent_40 = {
     {"40shelf", [] {
          delaySE(0.1, "UnLock4");
          delayView(0.5, "40shelf", 0);
@@ -187,6 +199,9 @@ constexpr Script kEvents[] = {
          barsOut(1.5);
          set("40candleOn");
      }},
+};
+
+const Scripts playEvent_41 = {
     {"41GetOpener", [] {
          KQ_4Ga_Item::GetPartsRoutine("opener");
          KQ_4Ga_Detail::makeDetailView("41R");
@@ -204,9 +219,5 @@ constexpr Script kEvents[] = {
      }},
 };
 // clang-format on
-
-}  // namespace
-
-constinit const Scripts kStage1Events = kEvents;
 
 }  // namespace KQ_4Ga_Event

@@ -1,14 +1,11 @@
+#include "play/pad_effects.h"
 #include "play/pad_families.h"
-#include "play/pad_input.h"
-
-namespace {
 
 using enum KQTag::tagkey;
 using KQGD::PUSH_BUTTON;
 
 // clang-format off
-constexpr Pad kPads[] = {
-    // Room 0
+const PadTable TryHandleRoom0 = {
     {.first = d00s_0, .last = d00s_3, .react = ReactTouchChangeFontBtnAndJudge, .symbols = 8,
      .condition = "03chairWatch", .opens = "00shelf"},
     {.first = d00sb_0, .last = d00sb_ent, .react = ReactPushOrder,
@@ -31,8 +28,9 @@ constexpr Pad kPads[] = {
      .condition = "01shelfOpen", .opens = "03box"},
     {.first = d03be_0, .last = d03be_2, .react = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagcount,
      .condition = "box01Get", .event = "03bbqOpenBurn"},
+};
 
-    // Room 2
+const PadTable TryHandleRoom2 = {
     {.first = d20b_0, .last = d20b_4, .react = ReactTouchChangeFontBtnAndJudge, .symbols = 5,
      .condition = "01shelfOpen", .opens = "20box"},
     {.first = d20sh_0, .last = d20sh_ent, .react = ReactPushOrder, .sound = PUSH_BUTTON,
@@ -46,8 +44,9 @@ constexpr Pad kPads[] = {
      .condition = "21boxPrepared", .opens = "21box"},
     {.first = d21sR_0, .last = d21sR_8, .react = ReactPanelSlots, .picture = "21shelfRUpOpen", .stack = &kPanels,
      .condition = "21noteWatch", .opens = "21shelfR"},
+};
 
-    // Room 4
+const PadTable TryHandleRoom4 = {
     {.first = d40sh_0, .last = d40sh_2, .react = ReactDial, .symbols = 8, .sound = "turnDial2",
      .picture = "lcd_40s", .firstPicture = 1,
      .condition = "00poolMarkWatch", .event = "40shelf"},
@@ -62,7 +61,3 @@ constexpr Pad kPads[] = {
      .condition = "40shelfOpen", .opens = "41R"},
 };
 // clang-format on
-
-}  // namespace
-
-constinit const std::span<const Pad> kStage1Pads = kPads;

@@ -33,9 +33,10 @@ void finishEarly(double t) {
     delayEnableTouch(t);
 }
 
+}  // namespace
+
 // clang-format off
-constexpr Script kEvents[] = {
-    // Room 10
+const Scripts playEvent_10 = {
     {"100doorOpen", [] {
          barsIn();
          delayViewAndSE(0.5, "100doorUpSet", 1, "SetKnob");
@@ -79,8 +80,9 @@ constexpr Script kEvents[] = {
          barsOut(3.5);
          deleteUselessParts("p_key101");
      }},
+};
 
-    // Room 12
+const Scripts playEvent_12 = {
     {"120cofMakerPowderIn", [] {
          barsIn();
          const double flight = delayMoveItem2(0.5, 2, "p_cofPower",
@@ -199,8 +201,9 @@ constexpr Script kEvents[] = {
          barsOut(1.5);
          set("121baloonPop");
      }},
+};
 
-    // Room 14
+const Scripts playEvent_14 = {
     {"140boxOn", [] {
          barsIn();
          delayViewAndSE_New(0.5, "140boxOn", 0, "Put_Cup_b");
@@ -233,8 +236,9 @@ constexpr Script kEvents[] = {
          barsOut(1.5);
          set("141drRHandleGet");
      }},
+};
 
-    // Room 16
+const Scripts playEvent_16 = {
     {"161eqHandleSet", [] {
          barsIn();
          delayViewAndSE(0.5, "161eqUpSet", 1, "turnDriver");
@@ -274,9 +278,5 @@ constexpr Script kEvents[] = {
      }},
 };
 // clang-format on
-
-}  // namespace
-
-constinit const Scripts kStage2Events = kEvents;
 
 }  // namespace KQ_4Ga_Event

@@ -1,7 +1,5 @@
+#include "play/pad_effects.h"
 #include "play/pad_families.h"
-#include "play/pad_input.h"
-
-namespace {
 
 using enum KQTag::tagkey;
 using KQGD::PUSH_BUTTON;
@@ -9,8 +7,7 @@ using KQGD::PUSH_BUTTON;
 constexpr auto ReactPacedWheel = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagcount;
 
 // clang-format off
-constexpr Pad kPads[] = {
-    // Room 10
+const PadTable TryHandleRoom10 = {
     {.first = d100shelf_0, .last = d100shelf_ent, .react = ReactLights,
      .picture = "100shelf", .enterPicture = "100shelfUpEnter1", .enterEffect = PlayPushBtnByShrink,
      .condition = "140lampWatch", .opens = "100shelf"},
@@ -22,8 +19,9 @@ constexpr Pad kPads[] = {
      .condition = "121boxOpen", .opens = "101lid"},
     {.first = d101le_0, .last = d101le_2, .react = ReactPacedWheel, .symbols = 9,
      .condition = "120moistWatch", .opens = "101liEq"},
+};
 
-    // Room 12
+const PadTable TryHandleRoom12 = {
     {.first = d120b_0, .last = d120b_4, .react = ReactWheel, .symbols = 9,
      .condition = "101vaseWatch", .opens = "120box"},
     {.first = d120bl_0, .last = d120bl_3, .react = ReactPacedWheel, .symbols = 4,
@@ -35,8 +33,9 @@ constexpr Pad kPads[] = {
      .piece = "p_tip", .kinds = "ABC", .event = "121doorOpen"},
     {.first = d121shelf_0, .last = d121shelf_3, .react = ReactDial, .symbols = 8, .picture = "121shDial",
      .condition = "101memoWritten", .opens = "121shelf"},
+};
 
-    // Room 14
+const PadTable TryHandleRoom14 = {
     {.first = d140c_0, .last = d140c_3, .react = ReactPacedWheel,
      .condition = "121doorOpen", .opens = "140case"},
     {.first = d141drL_0, .last = d141drL_3, .react = ReactPacedWheel, .symbols = 6,
@@ -44,8 +43,9 @@ constexpr Pad kPads[] = {
     {.first = d140drw_0, .last = d140drw_ent, .react = ReactTouchChangeFontBtnNoShrink, .symbols = 4,
      .enterPicture = "lcd_enterC0", .enterEffect = PlayPushBtnReplace,
      .condition = "121memoHeated", .opens = "140drw"},
+};
 
-    // Room 16
+const PadTable TryHandleRoom16 = {
     {.first = d161drw_0, .last = d161drw_3, .react = ReactTouchChangeFontBtnNoShrink,
      .condition = "141clockWatch", .opens = "161drw"},
     {.first = d160drw_0, .last = d160drw_2, .react = ReactDial, .symbols = 8, .sound = "turnDial2",
@@ -58,7 +58,3 @@ constexpr Pad kPads[] = {
      .piece = "p_suit", .kinds = "1234", .condition = "161doorPrepared", .event = "161doorOpen"},
 };
 // clang-format on
-
-}  // namespace
-
-constinit const std::span<const Pad> kStage2Pads = kPads;

@@ -31,7 +31,7 @@ void lightDesk(float opacity) {
 
 // Spots that a row of table `detail` can offer, and whose behaviour no row could describe.
 // clang-format off
-constexpr Script kSpecialSpots[] = {
+const Scripts kSpecialSpots = {
     {"_btn23lA",      [] { takeButtonPiece("_btn23lA"); }},
     {"_btn23lB",      [] { takeButtonPiece("_btn23lB"); }},
     {"_key03hR",      [] { go("03risuNo"); GetPartsRoutine("_key03hR"); }},
@@ -41,7 +41,7 @@ constexpr Script kSpecialSpots[] = {
     {"_hookRet",      [] { set("_hookRet"); go("193eqDownBoxRe"); GetPartsRoutine("_hook"); }},
 };
 
-constexpr Script kSpecialViews[] = {
+const Scripts kSpecialViews = {
     {"71elv0OpenBucket", [] {
          GetPartsRoutine("2_bucketWater");
          KQD::setIt("ElvBucketWaterPut", 0);
@@ -50,7 +50,7 @@ constexpr Script kSpecialViews[] = {
      }},
 };
 
-constexpr Script kPresses[] = {
+const Scripts kPresses = {
     {"80ladderUmbrellaOperate", [] {
          if (!use("p2_bucketWater")) return moveUmbrella(200);
          set("80ladderBucketSet");
@@ -65,7 +65,7 @@ constexpr Script kPresses[] = {
      }},
 };
 
-constexpr Script kReleases[] = {
+const Scripts kReleases = {
     {"80ladderUmbrellaOperate", [] { if (!isSelected("p2_bucketWater")) moveUmbrella(600); }},
     {"163deskOperate",          [] { if (!isSelected("p_hook")) { sound("OnBreaker"); lightDesk(0); } }},
 };

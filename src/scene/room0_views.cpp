@@ -58,7 +58,7 @@ void dive() {
 }
 
 // clang-format off
-constexpr Script kPoolSide[] = {
+const Scripts makeDetailView_Room00 = {
     {"00shelfUp", [] {
          KQ_Debug::Log("[KQ] tagName: 00shelfUp ");
          SetTouchChangeFontBtn(d00s_0, {"chromeBrushed", "00shelfFt"}, {.x = 100, .y = 375, .h = 275, .rows = 2});
@@ -108,7 +108,7 @@ void openLocker() {
 }
 
 // clang-format off
-constexpr Script kSideDoor[] = {
+const Scripts makeDetailView_Room01 = {
     {"01picMain", [] { layer("01pic"); set("01picWatch"); }},
     {"01doorUp",  [] { closeUp("01doorEq0", "01doorEqUp"); }},
     {"01doorEqUp", [] {
@@ -184,7 +184,7 @@ void sixButtonBox() {
 }
 
 // clang-format off
-constexpr Script kBarbecueSide[] = {
+const Scripts makeDetailView_Room03 = {
     {"03bbqEq", [] {
          SetTouchChangeFontBtn_NoCnt(d03be_0, {"chromeBrushed", kDigits, 100},
                                      {.x = 60, .y = 485, .h = 220, .rows = 3});
@@ -206,6 +206,8 @@ constexpr Script kBarbecueSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView00{"00", {.left = true, .right = true}, poolSide, kPoolSide};
-constinit const ViewGroup kView01{"01", {.left = true}, sideDoor, kSideDoor};
-constinit const ViewGroup kView03{"03", {.right = true}, barbecueSide, kBarbecueSide};
+const Room makeMainlView_Room0 = {
+    {"00", {.left = true, .right = true}, poolSide, makeDetailView_Room00},
+    {"01", {.left = true}, sideDoor, makeDetailView_Room01},
+    {"03", {.right = true}, barbecueSide, makeDetailView_Room03},
+};

@@ -29,7 +29,7 @@ void sixLights() {
 }
 
 // clang-format off
-constexpr Script kPlantSide[] = {
+const Scripts makeDetailView_Room100 = {
     {"100shelfUp",       sixLights},
     {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
     {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
@@ -53,7 +53,7 @@ void openHatch() {
 }
 
 // clang-format off
-constexpr Script kFenceSide[] = {
+const Scripts makeDetailView_Room101 = {
     {"101fence", [] {
          layer("101fence");
          spots({"101fenceHole", "101box"});
@@ -98,5 +98,7 @@ constexpr Script kFenceSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView100{"100", {.right = true}, plantSide, kPlantSide};
-constinit const ViewGroup kView101{"101", {.left = true}, fenceSide, kFenceSide};
+const Room makeMainlView_Room10 = {
+    {"100", {.right = true}, plantSide, makeDetailView_Room100},
+    {"101", {.left = true}, fenceSide, makeDetailView_Room101},
+};

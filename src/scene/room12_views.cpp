@@ -40,7 +40,7 @@ void drawWater() {
 }
 
 // clang-format off
-constexpr Script kSinkSide[] = {
+const Scripts makeDetailView_Room120 = {
     {"120boxUp", [] {
          SetTouchChangeLabelBtn_RomanNumerals(d120b_0, {"120boxUp", "C120boxFt"}, {.x = 68, .y = 395, .h = 170});
      }},
@@ -142,7 +142,7 @@ void plugInOrTakeKettle() {
 }
 
 // clang-format off
-constexpr Script kHeaterSide[] = {
+const Scripts makeDetailView_Room121 = {
     {"121doorUp", [] { closeUp("121doorUp", "121doorUpOpen"); }},
     {"121doorUpOpen", [] {
          layer("121doorUpOpen");
@@ -196,5 +196,7 @@ constexpr Script kHeaterSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView120{"120", {.back = true, .right = true}, sinkSide, kSinkSide};
-constinit const ViewGroup kView121{"121", {.left = true, .back = true}, heaterSide, kHeaterSide};
+const Room makeMainlView_Room12 = {
+    {"120", {.back = true, .right = true}, sinkSide, makeDetailView_Room120},
+    {"121", {.left = true, .back = true}, heaterSide, makeDetailView_Room121},
+};

@@ -43,7 +43,7 @@ void fitBulb(const std::string& socket) {
 }
 
 // clang-format off
-constexpr Script kLampSide[] = {
+const Scripts makeDetailView_Room140 = {
     {"140case", [] {
          closeUp("140case", byFlag("140caseOpen", "140caseDont", "140caseOpen"));
          spot("140caseUp");
@@ -83,7 +83,7 @@ void bedSide() {
 }
 
 // clang-format off
-constexpr Script kBedSide[] = {
+const Scripts makeDetailView_Room141 = {
     {"141drLUp", [] {
          SetTouchChangeFontBtn_NoCnt(d141drL_0, {"wRaw21751", "I 141drLFt", 65}, {.x = 90, .y = 240, .h = 270});
      }},
@@ -100,5 +100,7 @@ constexpr Script kBedSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView140{"140", {.back = true, .right = true}, lampSide, kLampSide};
-constinit const ViewGroup kView141{"141", {.left = true, .back = true}, bedSide, kBedSide};
+const Room makeMainlView_Room14 = {
+    {"140", {.back = true, .right = true}, lampSide, makeDetailView_Room140},
+    {"141", {.left = true, .back = true}, bedSide, makeDetailView_Room141},
+};

@@ -18,7 +18,7 @@ void magnify(const std::string& picture) {
 }
 
 // clang-format off
-constexpr Script kPictureSide[] = {
+const Scripts makeDetailView_Room160 = {
     {"160drwUp", [] { layer("chromeBrushed"); dials(d160drw_0, {{160, 375}, {375, 375}, {590, 375}}, 180); }},
     {"160pic",   [] { layer("160pic"); spots({"160pic1", "160pic2", "160pic3", "160pic4"}); }},
     {"160pic1",  [] { magnify("1"); }},
@@ -46,7 +46,7 @@ void openDrawer() {
 }
 
 // clang-format off
-constexpr Script kExitSide[] = {
+const Scripts makeDetailView_Room161 = {
     {"161drwUp", [] {
          SetTouchChangeFontBtn_NoCnt(d161drw_0, {"161drwUp", "DigitalDismayFt", 60}, {.x = 25, .y = 135, .h = 230});
      }},
@@ -87,5 +87,7 @@ constexpr Script kExitSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView160{"160", {.back = true, .right = true}, pictureSide, kPictureSide};
-constinit const ViewGroup kView161{"161", {.left = true, .back = true}, exitSide, kExitSide};
+const Room makeMainlView_Room16 = {
+    {"160", {.back = true, .right = true}, pictureSide, makeDetailView_Room160},
+    {"161", {.left = true, .back = true}, exitSide, makeDetailView_Room161},
+};

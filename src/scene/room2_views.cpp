@@ -19,7 +19,7 @@ void barCounter() {
 }
 
 // clang-format off
-constexpr Script kBarSide[] = {
+const Scripts makeDetailView_Room20 = {
     {"20bar", barCounter},
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
@@ -61,7 +61,7 @@ void televisionSide() {
 }
 
 // clang-format off
-constexpr Script kTelevisionSide[] = {
+const Scripts makeDetailView_Room21 = {
     {"21tv",       [] { closeUp("21tv", "21tvRemote"); }},
     {"21tvRemote", [] { if (use("p_remote")) playEvent("21tvOn"); }},
     {"21shelfRUp", [] { closeUp("21shelfRUp", "21shelfRUpOpen"); }},
@@ -92,5 +92,7 @@ constexpr Script kTelevisionSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView20{"20", {.back = true, .right = true}, barSide, kBarSide};
-constinit const ViewGroup kView21{"21", {.left = true, .back = true}, televisionSide, kTelevisionSide};
+const Room makeMainlView_Room2 = {
+    {"20", {.back = true, .right = true}, barSide, makeDetailView_Room20},
+    {"21", {.left = true, .back = true}, televisionSide, makeDetailView_Room21},
+};

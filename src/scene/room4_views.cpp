@@ -43,7 +43,7 @@ void openCabinet() {
 }
 
 // clang-format off
-constexpr Script kCabinetSide[] = {
+const Scripts makeDetailView_Room40 = {
     {"40shelfUp",     ringLock},
     {"40shelfOpen",   [] { sound("OpenLid04s"); openCabinet(); }},
     {"40shelfOpenRe", openCabinet},
@@ -71,7 +71,7 @@ void orbBoxSide() {
 }
 
 // clang-format off
-constexpr Script kOrbBoxSide[] = {
+const Scripts makeDetailView_Room41 = {
     {"41Ropener",   [] { layer("41Ropener"); overlay("_opener"); spot("41GetOpener"); }},
     {"41GetOpener", [] { playEvent("41GetOpener"); }},
     {"41RUp",       [] { layer("brassBrushed"); arrowCross(d41R_0, 166); }},
@@ -91,5 +91,7 @@ constexpr Script kOrbBoxSide[] = {
 
 }  // namespace
 
-constinit const ViewGroup kView40{"40", {.back = true, .right = true}, cabinetSide, kCabinetSide};
-constinit const ViewGroup kView41{"41", {.left = true, .back = true}, orbBoxSide, kOrbBoxSide};
+const Room makeMainlView_Room4 = {
+    {"40", {.back = true, .right = true}, cabinetSide, makeDetailView_Room40},
+    {"41", {.left = true, .back = true}, orbBoxSide, makeDetailView_Room41},
+};

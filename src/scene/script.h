@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <span>
+#include <initializer_list>
 #include <string_view>
 
 /// One row of a table of views or events: what happens under this name.
@@ -10,11 +10,11 @@ struct Script {
     void (*run)();
 };
 
-using Scripts = std::span<const Script>;
+using Scripts = std::initializer_list<Script>;
 
 /// False when the table does not know the name.
 inline bool runScript(Scripts scripts, std::string_view name) {
-    const auto script = std::ranges::find(scripts, name, &Script::name);
+    const auto* script = std::ranges::find(scripts, name, &Script::name);
     if (script == scripts.end()) return false;
     script->run();
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <initializer_list>
 #include <string_view>
 
 #include "scene/script.h"
@@ -20,15 +20,21 @@ struct ViewGroup {
     Scripts closeUps;    ///< A tag that is not here is left to table `detail`.
 };
 
-extern const ViewGroup kView00, kView01, kView03, kView20, kView21, kView40, kView41;
-extern const ViewGroup kView100, kView101, kView120, kView121, kView140, kView141, kView160, kView161;
+/// The directions in which one room can be seen.
+using Room = std::initializer_list<ViewGroup>;
 
-inline constexpr const ViewGroup* routeMap[] = {&kView00,  &kView01,  &kView03,  &kView20,  &kView21,
-                                                &kView40,  &kView41,  &kView100, &kView101, &kView120,
-                                                &kView121, &kView140, &kView141, &kView160, &kView161};
+extern const Room makeMainlView_Room0, makeMainlView_Room2, makeMainlView_Room4;
+extern const Room makeMainlView_Room10, makeMainlView_Room12, makeMainlView_Room14, makeMainlView_Room16;
+
+inline constexpr const Room* routeMap[] = {
+    &makeMainlView_Room0,  &makeMainlView_Room2,  &makeMainlView_Room4, &makeMainlView_Room10,
+    &makeMainlView_Room12, &makeMainlView_Room14, &makeMainlView_Room16};
 
 /// Null when the game has no such view.
 inline const ViewGroup* findViewGroup(std::string_view key) {
-    const auto* group = std::ranges::find(routeMap, key, &ViewGroup::key);
-    return group == std::end(routeMap) ? nullptr : *group;
+    for (const Room* room : routeMap) {
+        const auto* group = std::ranges::find(*room, key, &ViewGroup::key);
+        if (group != room->end()) return group;
+    }
+    return nullptr;
 }

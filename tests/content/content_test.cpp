@@ -61,11 +61,8 @@ protected:
                 if (!explorer.landings.contains(key)) problems.insert("rows: nothing leads to " + key);
             }
         }
-        for (const auto stage : {kStage1Pads, kStage2Pads}) {
-            for (const Pad& pad : stage) {
-                if (!explorer.pads.contains(&pad))
-                    problems.insert("rows: nothing leads to pad " + pad.name());
-            }
+        for (const Pad* pad : allPads()) {
+            if (!explorer.pads.contains(pad)) problems.insert("rows: nothing leads to pad " + pad->name());
         }
         for (const content::Row& row : rows(HintTable)) {
             const std::string& flag = row.at("flag");

@@ -55,10 +55,8 @@ std::vector<std::string> piecesOf(const Pad& pad) {
 }
 
 const Pad* padWithButton(const std::string& objectName) {
-    for (const auto stage : {kStage1Pads, kStage2Pads}) {
-        for (const Pad& pad : stage) {
-            if (objectName == "btnPass_" + KQTag::nameOf(pad.first)) return &pad;
-        }
+    for (const Pad* pad : allPads()) {
+        if (objectName == "btnPass_" + KQTag::nameOf(pad->first)) return pad;
     }
     return nullptr;
 }
@@ -66,9 +64,11 @@ const Pad* padWithButton(const std::string& objectName) {
 }  // namespace
 
 void Explorer::explore() {
-    for (const ViewGroup* view : routeMap) {
-        const std::string key(view->key);
-        later("main " + key, {.mainView = key}, [this, key] { visitMainView(key); });
+    for (const Room* room : routeMap) {
+        for (const ViewGroup& view : *room) {
+            const std::string key(view.key);
+            later("main " + key, {.mainView = key}, [this, key] { visitMainView(key); });
+        }
     }
     for (; !queue_.empty(); queue_.pop_front()) {
         origin_ = queue_.front().first;

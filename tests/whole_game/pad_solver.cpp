@@ -13,8 +13,8 @@ namespace {
 using Buttons = std::vector<int>;
 
 const Pad& padNamed(const std::string& name) {
-    for (const auto stage : {kStage1Pads, kStage2Pads}) {
-        if (const auto pad = std::ranges::find(stage, name, &Pad::name); pad != stage.end()) return *pad;
+    for (const Pad* pad : allPads()) {
+        if (pad->name() == name) return *pad;
     }
     throw std::invalid_argument("there is no pad " + name);
 }
