@@ -59,7 +59,7 @@ def snow(room):
     shelf = k.part(cabinet, "shelf1")
     folded_cloths((0.26, 0.22, 0.035), [k.fabric(NAVY)], at=(-0.15, -0.07, 0), parent=shelf)
     opened = _shots(room, "20shelf", cabinet, plate)
-    opened.lying("_hand", lay("hand", 0.22, shelf, (-0.15, -0.1, 0.036), (0, 0, 18)))
+    opened.lying("_hand", lay("hand", 0.22, shelf, (-0.15, -0.1, 0.036), (-62, 0, 24)))
     opened.lying("_panelB", lay("panel", 0.16, shelf, (0.18, -0.08, 0), (68, 0, -8)))
     return cabinet
 

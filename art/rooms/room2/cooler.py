@@ -24,7 +24,7 @@ def _tub(root):
     rim = k.rectangle(INSIDE[0] + 0.05, INSIDE[1] + 0.05, corner=0.09)
     walls = k.group("walls", parent=root)
     k.extrude(outer, HEIGHT, k.copper(), [inner], turn=k.FLAT, parent=walls)
-    k.extrude(outer, 0.02, k.copper(), turn=k.FLAT, parent=walls)
+    k.extrude(inner, 0.02, k.copper(), turn=k.FLAT, parent=walls)
     k.extrude(rim, 0.012, k.brass(), [inner], 0.004, at=(0, 0, HEIGHT), turn=k.FLAT, parent=root)
     for side in (-1, 1):
         k.handle(
@@ -50,14 +50,20 @@ def _bottle(root, x, y):
     return k.cylinder(0.024, 0.02, k.iron("#2f3c55"), bevel=0.005, at=(x, y, NECK), parent=root)
 
 
+@k.material
+def _frozen(g, colour):
+    """Ice carries light within itself, which an opaque surface has to feign."""
+    return g.mix_shaders(0.3, g.solid(colour, 0.12, shine=0.6), g.node("Emission", {0: colour})[0])
+
+
 def _ice(root):
     ice, dice = k.group("ice", parent=root), random.Random(2)
-    k.extrude(k.rectangle(*INSIDE, corner=0.07), 0.1, k.stone("#bfe6f5", 0.2), turn=k.FLAT, parent=ice)
+    k.extrude(k.rectangle(*INSIDE, corner=0.07), 0.1, _frozen("#8cc8e6"), turn=k.FLAT, parent=ice)
     for x in k.spread(10, INSIDE[0] - 0.03):
         for y in k.spread(7, INSIDE[1] - 0.02):
             clear = all((Vector((x, y)) - Vector(place)).length > 0.046 for place in PLACES)
             if clear and abs(x) + abs(y) < 0.27:
-                tint = k.ceramic(dice.choice(("#d5effa", "#bfe4f7", "#eaf8fd")))
+                tint = _frozen(dice.choice(("#d5effa", "#bfe4f7", "#eaf8fd")))
                 tumble = [dice.uniform(-35, 35) for _ in range(3)]
                 k.box(
                     (0.033,) * 3, tint, 0.006, at=(x, y, dice.uniform(0.094, 0.106)), turn=tumble, parent=ice

@@ -24,12 +24,23 @@ def _level(number):
     return FIRST_LINE + LINE_PITCH * (number - 1)
 
 
+@k.material
+def _brushed_brass(g):
+    streaks = g.noise(1, g.vector("MULTIPLY", g.position(), (9, 1, 900)), detail=2)
+    sheen = g.mix(0.65, streaks, g.noise(7))
+    return g.solid(g.ramp(sheen, [(0.35, "#c79a45"), (0.65, "#efd48c")]), 0.4, metal=0.3)
+
+
 def _scale(plate):
     """The engraved brass plate behind the candles, on a dark screen that sets off their flames."""
     behind = -(RADIUS + 10) * plate.unit
-    plate.slab(k.rectangle(660, 470, (372, 300), 40), 0.003, k.paint("#e9c468", 0.35), out=behind - 0.003)
+    plate.slab(k.rectangle(670, 470, (372, 290), 12), 0.003, _brushed_brass(), out=behind - 0.003)
     screen = [(22, TABLE), (722, TABLE), *k.arc(110, 0, 90, (612, 640)), *k.arc(110, 90, 180, (132, 640))]
-    plate.slab(screen, 0.004, k.fabric(PLUM), out=behind - 0.007)
+    plate.slab(screen, 0.004, k.stripes(PLUM, "#4c3360", 0.008), out=behind - 0.007)
+    rim = [plate.point(*corner, behind) for corner in (*screen[1:], screen[0])]
+    k.tube(rim, 9 * plate.unit, k.brass(), curved=False, parent=plate.root)
+    for x in k.spread(33, 670):
+        k.sphere(9 * plate.unit, k.brass(), 12, at=plate.point(372 + x, 526, behind), parent=plate.root)
     marks = ""
     for number in range(1, LINES + 1):
         y = 750 - _level(number)
@@ -40,7 +51,7 @@ def _scale(plate):
 
 
 def _candle(plate, x, top, parent, burnt):
-    unit, wax = plate.unit, k.paint("#c9566e", 0.5)
+    unit, wax = plate.unit, k.paint("#b8445c", 0.35)
     k.cylinder(RADIUS * unit, (top - FOOT) * unit, wax, bevel=0.001, at=plate.point(x, FOOT), parent=parent)
     wick = k.paper("#1d1815" if burnt else WHITE)
     k.cylinder(3 * unit, (0.4 if burnt else 1) * WICK * unit, wick, at=plate.point(x, top), parent=parent)
