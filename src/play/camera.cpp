@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/assets.h"
 #include "core/buttons.h"
@@ -66,7 +67,7 @@ engine::Rect captureSquare(Object centre) {
 /// Sits on "cameraFrame", and hides the game's controls for exactly as long as that object lives.
 class Overlay : public engine::Component {
     void wake() override {
-        for (const char* name : {"BtnGpHeader", "BtnGpHeaderItem", "BtnGpFooter"}) {
+        for (const char* name : {"BtnGpHeader", "BtnGpHeaderItem", "BtnGpFooter", "HeaderShade"}) {
             hidden_.push_back(KQD::Obj(name));
             hidden_.back().setActive(false);
         }
@@ -76,7 +77,11 @@ class Overlay : public engine::Component {
             addButton("BtnDelete", {300, 300}, "btnDelete", "delete01", &Overlay::DeleteActiveScreenshot);
         addButton("BtnBackLeft", {-360, 450}, "BtnBack", "fClick_01", &Overlay::OnTouchCameraBack);
         for (int slot = 0; slot < slotCount; ++slot) addSlot(slot);
-        ActivateImageObject(firstEligibleSlot());
+        const int first = firstEmptySlot().value_or(0);
+        KQ_Debug::Log(" ループ直後　firstEligibleIcon = " + slotName(first));
+        KQ_Debug::Log(fmt::format(" ループ直後　allHaveScreenshots = {}", !firstEmptySlot()));
+        ActivateImageObject(first);
+        KQ_Debug::Log("firstEligibleIcon = " + slotName(first));
     }
 
     /// A main view that is built meanwhile destroys the overlay too, not only its own back button.
@@ -106,13 +111,14 @@ class Overlay : public engine::Component {
         // A file that is no picture counts as no shot.
         setShot(slot, engine::loadPng(shotPath(slot)));
         KQ_Debug::Log(fmt::format("hasScreenshot {} = {}", slot, shots_.at(slot) != nullptr));
+        KQ_Debug::Log(fmt::format("allHaveScreenshots {} = {}", slot, !firstEmptySlot(slot + 1)));
     }
 
-    int firstEligibleSlot() const {
-        for (int slot = 0; slot < slotCount; ++slot) {
+    std::optional<int> firstEmptySlot(int end = slotCount) const {
+        for (int slot = 0; slot < end; ++slot) {
             if (!isLocked(slot) && !shots_.at(slot)) return slot;
         }
-        return 0;
+        return std::nullopt;
     }
 
     void OnTouchIconScreenShot(int num) {
