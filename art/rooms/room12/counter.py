@@ -15,9 +15,17 @@ WINDOW_X, WINDOW_SILL, WINDOW_SIDE = 1.34, 1.38, 0.84
 def _base_units(root):
     wares.range_cooker(at=(-1.56, 0, 0), parent=root)
     cupboard = k.cabinet(
-        (0.72, 0.58, TOP - 0.02), sage(), block(), doors=1, feet=0.07, lining=k.paint(CREAM), infill=sage(),
-        name="cupboard", at=(-0.85, -0.3, 0), parent=root,
-    )  # fmt: skip
+        (0.72, 0.58, TOP - 0.02),
+        sage(),
+        block(),
+        doors=1,
+        feet=0.07,
+        lining=k.paint(CREAM),
+        infill=sage(),
+        name="cupboard",
+        at=(-0.85, -0.3, 0),
+        parent=root,
+    )
     locks.picket_lock(0.54, (0, 0.008, 0.11), k.part(cupboard, "leftFace"))
     wares.plate_stack(at=(-0.19, -0.05, 0), parent=k.part(cupboard, "shelf1"))
     wares.stockpot(0.14, at=(0.1, -0.05, 0), parent=k.part(cupboard, "shelf0"))
@@ -28,9 +36,16 @@ def _base_units(root):
     for x in (-0.18, 0.18):
         k.basket(0.155, 0.19, handles=False, at=(x, -0.1, 0.09), parent=chest)
     drawer = k.drawers(
-        (0.76, 0.58, TOP - 0.39), sage(), block(), rows=1, feet=0, handles=False,
-        name="teaDrawer", at=(0, 0, 0.37), parent=chest,
-    )  # fmt: skip
+        (0.76, 0.58, TOP - 0.39),
+        sage(),
+        block(),
+        rows=1,
+        feet=0,
+        handles=False,
+        name="teaDrawer",
+        at=(0, 0, 0.37),
+        parent=chest,
+    )
     locks.teacup_lock(0.38, (0, 0.002, 0), k.part(drawer, "drawer0"))
     for x in (-0.27, 0.27):
         k.knob(0.02, k.copper(), at=(x, 0.004, 0), parent=k.part(drawer, "drawer0"))
@@ -96,9 +111,18 @@ def _wall(root):
     k.box((WIDTH, 0.02, 0.44), tiles, 0, at=(0, 0, TOP), parent=root)
     k.box((WIDTH - 1.1, 0.03, 0.03), k.ceramic(DEEP_SAGE), 0.008, at=(-0.55, 0, TOP + 0.44), parent=root)
     cabinet = k.cabinet(
-        (0.7, 0.3, 0.72), sage(), sage(), doors=1, feet=0, lining=k.paint(CREAM), infill=k.planks(DEEP_SAGE, 0.075, 9), knobs=False,
-        name="wallCupboard", at=(-0.62, -0.15, 1.56), parent=root,
-    )  # fmt: skip
+        (0.7, 0.3, 0.72),
+        sage(),
+        sage(),
+        doors=1,
+        feet=0,
+        lining=k.paint(CREAM),
+        infill=k.planks(DEEP_SAGE, 0.075, 9),
+        knobs=False,
+        name="wallCupboard",
+        at=(-0.62, -0.15, 1.56),
+        parent=root,
+    )
     locks.keyhole(
         metal_of("key120sh"),
         name="wallKeyhole",
@@ -121,8 +145,15 @@ def _wall(root):
 
 
 def _worktop(root):
-    box = k.lidded_box((0.44, 0.24, 0.32), k.paint("#2f6f78"), lining=k.fabric(CREAM), lid=0.2, name="lilyBox",
-                       at=(-0.97, -0.32, TOP), parent=root)  # fmt: skip
+    box = k.lidded_box(
+        (0.44, 0.24, 0.32),
+        k.paint("#2f6f78"),
+        lining=k.fabric(CREAM),
+        lid=0.2,
+        name="lilyBox",
+        at=(-0.97, -0.32, TOP),
+        parent=root,
+    )
     locks.lily_lock(0.39, (0, 0, 0.006), k.part(box, "front"))
     appliances.mill(name="mill", at=(-0.5, -0.33, TOP), turn=-8, scale=1.1, parent=root)
     appliances.coffee_maker(name="maker", at=(0.0, -0.33, TOP), scale=1.1, parent=root)

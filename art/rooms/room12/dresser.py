@@ -36,17 +36,44 @@ def _door(root):
 
 def _sideboard(root):
     for x, wide in ((0.18, 0.56), (1.52, 0.68)):
-        unit = k.cabinet((wide, 0.5, TOP - 0.02), k.paint(CREAM), block(), 0, feet=0.07, lining=k.paint(DEEP_SAGE),
-                         at=(x, -0.29, 0), parent=root)  # fmt: skip
+        unit = k.cabinet(
+            (wide, 0.5, TOP - 0.02),
+            k.paint(CREAM),
+            block(),
+            0,
+            feet=0.07,
+            lining=k.paint(DEEP_SAGE),
+            at=(x, -0.29, 0),
+            parent=root,
+        )
         k.basket(0.2, 0.24, at=(0, -0.03, 0), parent=k.part(unit, "shelf0"))
         wares.plate_stack(7, at=(-0.11, -0.08, 0), parent=k.part(unit, "shelf1"))
         k.jug(0.055, 0.19, k.copper(), at=(0.12, -0.1, 0), parent=k.part(unit, "shelf1"))
-    lower = k.cabinet((0.72, 0.5, 0.55), k.paint(CREAM), k.paint(CREAM), 0, 0, 0.07, k.paint(DEEP_SAGE),
-                      at=(0.82, -0.29, 0), parent=root)  # fmt: skip
+    lower = k.cabinet(
+        (0.72, 0.5, 0.55),
+        k.paint(CREAM),
+        k.paint(CREAM),
+        0,
+        0,
+        0.07,
+        k.paint(DEEP_SAGE),
+        at=(0.82, -0.29, 0),
+        parent=root,
+    )
     k.books(0.34, 0.28, seed=3, at=(-0.15, -0.1, 0), parent=k.part(lower, "shelf0"))
     wares.stockpot(0.11, k.ceramic(BRICK_RED), at=(0.18, -0.1, 0), parent=k.part(lower, "shelf0"))
-    drawer = k.drawers((0.72, 0.5, TOP - 0.57), k.paint(CREAM), block(), 1, feet=0, fronts=sage(), handles=False,
-                       name="keyDrawer", at=(0.82, -0.29, 0.55), parent=root)  # fmt: skip
+    drawer = k.drawers(
+        (0.72, 0.5, TOP - 0.57),
+        k.paint(CREAM),
+        block(),
+        1,
+        feet=0,
+        fronts=sage(),
+        handles=False,
+        name="keyDrawer",
+        at=(0.82, -0.29, 0.55),
+        parent=root,
+    )
     front = k.part(drawer, "drawer0")
     locks.keyhole(metal_of("key121dr"), name="drawerKeyhole", at=(0, 0.006, 0), scale=1.15, parent=front)
     for x in (-0.22, 0.22):
@@ -56,8 +83,15 @@ def _sideboard(root):
 
 
 def _bean_box(root):
-    box = k.lidded_box((0.44, 0.3, 0.28), k.wood("#6b4429"), k.fabric("#d9c092"), lid=0.2, name="beanBox",
-                       at=(0.3, -0.32, TOP), parent=root)  # fmt: skip
+    box = k.lidded_box(
+        (0.44, 0.3, 0.28),
+        k.wood("#6b4429"),
+        k.fabric("#d9c092"),
+        lid=0.2,
+        name="beanBox",
+        at=(0.3, -0.32, TOP),
+        parent=root,
+    )
     lock = k.joint(box, "lock", (0, 0, -0.012), k.part(box, "front"))
     k.extrude(k.rectangle(0.26, 0.15, corner=0.03), 0.004, k.brass(), parent=lock)
     dial = k.joint(box, "dial", (0.045, -0.004, 0), lock)
@@ -118,13 +152,29 @@ def scrap(root):
 
 
 def _wall_cabinet(root):
-    cabinet = k.cabinet((1.0, 0.4, 0.84), sage(), sage(), shelves=0, feet=0, lining=k.stripes("#dfe6cf", CREAM, 0.03),
-                        infill=k.planks("#f0e2c0", 0.07, 9), name="hutch", at=(1.2, -0.2, 1.62), parent=root)  # fmt: skip
+    cabinet = k.cabinet(
+        (1.0, 0.4, 0.84),
+        sage(),
+        sage(),
+        shelves=0,
+        feet=0,
+        lining=k.stripes("#dfe6cf", CREAM, 0.03),
+        infill=k.planks("#f0e2c0", 0.07, 9),
+        name="hutch",
+        at=(1.2, -0.2, 1.62),
+        parent=root,
+    )
     k.box((1.0, 0.42, 0.2), sage(), at=(0, -0.01, -0.2), parent=cabinet)
     locks.pencil_lock(0.58, (0, -0.22, -0.1), cabinet)
     _balloon(cabinet)
-    box = k.lidded_box((0.28, 0.18, 0.18), k.paint("#3b3f7a"), lid=0.22, name="lensBox", at=(0.315, -0.06, 0),
-                       parent=k.part(cabinet, "shelf0"))  # fmt: skip
+    box = k.lidded_box(
+        (0.28, 0.18, 0.18),
+        k.paint("#3b3f7a"),
+        lid=0.22,
+        name="lensBox",
+        at=(0.315, -0.06, 0),
+        parent=k.part(cabinet, "shelf0"),
+    )
     locks.magnifier_recess(name="recess", at=(0, 0, 0.004), parent=k.part(box, "front"))
     hide(k.fill((0.1, -0.9, 0.6), (0, 0.2, 0.3), watts=2.6, size=0.7, name="cabinetLight", parent=cabinet))()
 
