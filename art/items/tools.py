@@ -61,7 +61,9 @@ def _bar_handle(root):
     for x in (-0.055, 0.055):
         k.cylinder(0.006, 0.03, k.chrome(), at=(x, 0, 0), parent=root)
         k.box((0.04, 0.022, 0.004), k.chrome(), at=(x * 1.2, 0, 0), parent=root)
-        k.cylinder(0.006, 0.003, k.brass(), at=(x * 1.4, 0, 0.004), parent=root)
+        screw = k.cylinder(0.007, 0.003, k.brass(), at=(x * 1.4, 0, 0.004), turn=20, parent=root)
+        for slot in ((0.009, 0.0018, 0.0003), (0.0018, 0.009, 0.0004)):
+            k.box(slot, k.iron(), 0, at=(0, 0, 0.003), parent=screw)
 
 
 def _knob_stem(root, radius):

@@ -35,7 +35,11 @@ def build(room, parent, at):
     shot = room.shot("141drR", frame([drawer, mug], yaw=-4, pitch=20, fill=0.76), spots={"141drRUp": handle})
     shot.lying("_mug", mug)
     shot.patch("141drR0", hide(handle), spots={"_mug": mug})
-    close = room.shot("141drRUp", face_on(middle_of(front), 0.3, (0, -1, 0.25)))
+
+    def raking_light():
+        k.fill((-0.35, -0.6, 0.35), (0, 0, 0), 1.6, 0.3, parent=front)
+
+    close = room.shot("141drRUp", face_on(middle_of(front), 0.34, (0, -1, 0.62)), raking_light)
     close.patch("141drRUp1", move(handle, y=-0.025, z=-0.012))
     close.patch("141drRUp2", hide(handle))
     return drawer, mug, handle

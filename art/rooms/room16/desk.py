@@ -81,7 +81,7 @@ def build(room, parent, at):
         fronts=fronts,
         handles=False,
         name="deskMiddle",
-        at=(0, 0, HEIGHT - 0.338),
+        at=(0, 0.004, HEIGHT - 0.338),
         parent=root,
     )
     drawer, inside = k.part(middle, "drawer0"), k.part(middle, "inside0")
