@@ -72,7 +72,7 @@ void Phone::send(const std::string& command) {
 }
 
 void Phone::wait(double seconds) {
-    send(fmt::format("wait {:.2g}", seconds));
+    send(fmt::format("wait {:.3g}", seconds));
 }
 
 const Sight& Phone::sight() {

@@ -28,9 +28,9 @@ constexpr Way kWays[] = {
 // clang-format on
 
 // The first of these that a screen offers leads towards the game, or on to the closing screen.
-constexpr const char* kWaysOn[] = {"AdClose",  "btn_つづきから", "btn_はじめから", "btnNext",
-                                   "BtnSkip",  "btnOk",          "BtnBack",        "BtnCansel",
-                                   "BtnClose", "btnNo",          "btnYes"};
+constexpr const char* kWaysOn[] = {"AdClose",   "btn_つづきから", "btn_はじめから", "btnNext",
+                                   "BtnSkip",   "btnOk",          "BtnBack",        "ButtonBack",
+                                   "BtnCansel", "BtnClose",       "btnNo",          "btnYes"};
 
 // The first stretch of a shortest walk; null when there is none.
 const Way* firstWay(int from, int to) {
@@ -72,7 +72,11 @@ void reachGame(Hands& hands) {
         way == std::end(kWaysOn) ? phone.wait(1) : phone.tap(*way);
         phone.settle();
     }
-    if (phone.sight().scene == kGameScene && phone.sight().locked) throw Stuck("touch stays locked");
+    expectTouchUnlocked(phone.sight());
+}
+
+void expectTouchUnlocked(const Sight& atRest) {
+    if (atRest.scene == kGameScene && atRest.locked) throw Stuck("touch stays locked");
 }
 
 bool walkTo(Hands& hands, int view) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <random>
+
+#include "phone.h"
+
+// A player with no plan and no patience, who taps whatever there is and seldom waits for the outcome.
+class RandomPlayer {
+public:
+    RandomPlayer(Phone& phone, unsigned seed) : phone_(phone), random_(seed) {}
+
+    void act();
+    // From 0 to one less than the bound. The standard distributions differ between libraries; this does not.
+    int below(std::size_t bound) { return static_cast<int>(random_() % bound); }
+
+private:
+    void tapSomething();
+    void tapAnywhere();
+    void drag();
+    void rest();
+    void switchAway();
+    void restart();
+
+    Phone& phone_;
+    std::mt19937 random_;
+};
