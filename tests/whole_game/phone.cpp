@@ -104,6 +104,7 @@ void Phone::kill() {
 }
 
 platform::prefs::Values Phone::saved() const {
+    if (game_) return platform::prefs::File(folder_ + "/latchkey/prefs.db").read();
     // Opening the store itself would tidy up after a kill, which is for the game to do.
     const std::string copy = folder_ + "/copy";
     std::filesystem::remove_all(copy);

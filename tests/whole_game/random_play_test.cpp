@@ -44,7 +44,7 @@ void playSeed(Phone& phone, unsigned seed) {
     RandomPlayer fidget(phone, seed);
     for (int turn = 0; turn < kMostTurns; ++turn) {
         phone.remark("The random player takes over.");
-        for (int acts = fidget.below(kLongestRandomTurn); acts > 0; --acts) fidget.act();
+        fidget.play(fidget.below(kLongestRandomTurn));
         playsUndisturbed(phone, kLongestKnowingTurn,
                          [&](KnowingPlayer& player) { tryRoutesOutOfTurn(player, fidget); });
         if (playsUndisturbed(phone, fidget.below(kLongestKnowingTurn),

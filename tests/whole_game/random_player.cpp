@@ -23,13 +23,19 @@ int appealOf(const std::string& target, const Sight& sight) {
 
 }  // namespace
 
+void RandomPlayer::play(int acts) {
+    if (phone_.sight().locked && below(3) == 0) stepOut();
+    for (; acts > 0; --acts) act();
+}
+
 void RandomPlayer::act() {
     const int dice = below(100);
     if (dice < 70) return tapSomething();
     if (dice < 76) return tapAnywhere();
     if (dice < 78) return drag();
-    if (dice < 98) return rest();
-    dice < 99 ? switchAway() : restart();
+    if (dice < 79) return stepOut();
+    if (dice < 99) return rest();
+    below(2) == 0 ? switchAway() : restart();
 }
 
 void RandomPlayer::tapSomething() {
@@ -62,6 +68,16 @@ void RandomPlayer::rest() {
     if (below(2) == 0) return phone_.wait(below(60) * kFrame);
     phone_.settle();
     expectTouchUnlocked(phone_.sight());
+}
+
+// To the settings and straight back, which puts a new game scene under an event that is still running.
+void RandomPlayer::stepOut() {
+    constexpr double kSceneChange = 6 * kFrame;
+    for (const char* button : {"BtnMenu", "BtnBack"}) {
+        if (!phone_.sight().offers(button)) return;
+        phone_.tap(button);
+        phone_.wait(kSceneChange);
+    }
 }
 
 void RandomPlayer::switchAway() {

@@ -9,15 +9,17 @@ class RandomPlayer {
 public:
     RandomPlayer(Phone& phone, unsigned seed) : phone_(phone), random_(seed) {}
 
-    void act();
+    void play(int acts);
     // From 0 to one less than the bound. The standard distributions differ between libraries; this does not.
     int below(std::size_t bound) { return static_cast<int>(random_() % bound); }
 
 private:
+    void act();
     void tapSomething();
     void tapAnywhere();
     void drag();
     void rest();
+    void stepOut();
     void switchAway();
     void restart();
 
