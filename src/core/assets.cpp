@@ -47,7 +47,7 @@ engine::Routine preload(Preload how, std::string label, KQ_CatalogManager::Repor
             if (++loaded % kAssetsPerFrame == 0) co_await engine::nextFrame();
         }
     }
-    if (!complete) KQ_Debug::LogError(how.failure + (" preload failed. Label = " + label));
+    if (!complete) KQ_Debug::LogError(how.failure + label);
 }
 
 template <auto find>
@@ -99,18 +99,18 @@ namespace KQ_CatalogManager {
 using enum engine::AssetKind;
 
 engine::Routine PreloadSpritesByLabelStepper(std::string label, Report updateText) {
-    return preload({Picture, load<engine::findPicture>, "Loaded: ", "Sprites"}, std::move(label),
-                   std::move(updateText));
+    return preload({Picture, load<engine::findPicture>, "Loaded: ", "Sprites preload failed. Label = "},
+                   std::move(label), std::move(updateText));
 }
 
 engine::Routine PreloadAudioByLabelStepper(std::string label, Report updateText) {
-    return preload({Sound, load<engine::findSound>, "Loaded Audio: ", "Audio"}, std::move(label),
-                   std::move(updateText));
+    return preload({Sound, load<engine::findSound>, "Loaded Audio: ", "Audio preload failed. Label = "},
+                   std::move(label), std::move(updateText));
 }
 
 engine::Routine PreloadFontsByLabelStepper(std::string label, Report updateText) {
-    return preload({Font, load<engine::findFont>, "Loaded Font: ", "Fonts"}, std::move(label),
-                   std::move(updateText));
+    return preload({Font, load<engine::findFont>, "Loaded Font: ", "Fonts preload failed. Label = "},
+                   std::move(label), std::move(updateText));
 }
 
 }  // namespace KQ_CatalogManager

@@ -23,9 +23,11 @@ std::optional<KQ_AdID> AdID() {
         platform::console::error("KQ_AdID/_Recordsフォルダに見つかりません！");
         return std::nullopt;
     }
-    const auto field = [](const std::string& name) { return setting("KQ_AdID." + name + "Id_And"); };
-    return KQ_AdID{field("AppOpen"), field("BannerHeader"), field("BannerFooter"),
-                   field("Reward"),  field("Interstitial"), field("Rectangle")};
+    const auto field = [](const std::string& name) { return setting("KQ_AdID." + name); };
+    return KQ_AdID{field("AppOpenId_IOs"), field("BannerHeaderId_IOs"), field("BannerFooterId_IOs"),
+                   field("RewardId_IOs"),  field("InterstitialId_IOs"), field("RectangleId_IOs"),
+                   field("AppOpenId_And"), field("BannerHeaderId_And"), field("BannerFooterId_And"),
+                   field("RewardId_And"),  field("InterstitialId_And"), field("RectangleId_And")};
 }
 
 std::optional<KQ_AppConfig> AppConfig() {

@@ -18,8 +18,14 @@ struct KQ_AppConfig {
     std::string AndroidAppURL() const { return ANDROID_BASE_URL + AppID; }
 };
 
-/// What follows the publisher prefix in each format's ad-unit id.
+/// What follows the publisher prefix in each format's ad-unit id, on either mobile platform.
 struct KQ_AdID {
+    std::string AppOpenId_IOs;
+    std::string BannerHeaderId_IOs;
+    std::string BannerFooterId_IOs;
+    std::string RewardId_IOs;
+    std::string InterstitialId_IOs;
+    std::string RectangleId_IOs;
     std::string AppOpenId_And;
     std::string BannerHeaderId_And;
     std::string BannerFooterId_And;

@@ -63,6 +63,13 @@ Cell GetStringFromDB(const ContentTable& table, const std::string& column, const
     return cells.empty() ? std::nullopt : cells.front();
 }
 
+/// The lookup of screen texts: a failed statement is logged, and a yen sign stands for a line break.
+std::string GetStringFromDBwithPatam(const ContentTable& table, const std::string& column,
+                                     const Matches& matches) {
+    return KQD::ReplaceAll(GetStringFromDB(table, column, matches, "Queryで例外発生: ").value_or(""), "¥",
+                           "\n");
+}
+
 Match number(std::string_view column, int value) {
     return {column, std::to_string(value)};
 }
@@ -139,13 +146,12 @@ Cell GetSolution(const std::string& pad) {
 
 std::string GetLocalizedString(const std::string& column, const std::string& keyword) {
     const std::string loc = platform::prefs::getString("loc");
-    const std::string text =
-        GetStringFromDB(LocalizeTable, loc, {{column, keyword}}, "Queryで例外発生: ").value_or("");
+    std::string text = GetStringFromDBwithPatam(LocalizeTable, loc, {{column, keyword}});
     if (text.empty()) {
         KQ_Debug::LogError(fmt::format("localizeText: '{}' ({}) の翻訳が '{}' で見つかりませんでした。",
                                        keyword, column, loc));
     }
-    return KQD::ReplaceAll(text, "¥", "\n");
+    return text;
 }
 
 std::string localizeText(const std::string& japanese) {

@@ -20,28 +20,28 @@ constexpr std::int64_t kMostCoins = std::numeric_limits<int>::max();
 
 template <class Record>
 std::optional<Record> readRecord(const char* name, Record (*parse)(const Json&)) {
-    const std::string path = files::dataPath(name);
-    if (!files::exists(path)) return std::nullopt;
+    const std::string filePath = files::dataPath(name);
+    if (!files::exists(filePath)) return std::nullopt;
     try {
-        return parse(Json::parse(files::read(path).value_or("")));
+        return parse(Json::parse(files::read(filePath).value_or("")));
     } catch (const std::exception&) {
-        const auto spare = files::setAside(path);
-        KQ_Debug::LogError(path + " cannot be read" + (spare ? "; it is kept as " + *spare : "") + '.');
+        const auto spare = files::setAside(filePath);
+        KQ_Debug::LogError(filePath + " cannot be read" + (spare ? "; it is kept as " + *spare : "") + '.');
         return std::nullopt;
     }
 }
 
 void writeRecord(const char* name, const Json& record) {
-    const std::string path = files::dataPath(name);
-    if (!files::replace(path, record.dump())) KQ_Debug::LogError(path + " cannot be written.");
+    const std::string filePath = files::dataPath(name);
+    if (!files::replace(filePath, record.dump())) KQ_Debug::LogError(filePath + " cannot be written.");
 }
 
-int parseCoins(const Json& record) {
+KQ_CoinData parseCoins(const Json& record) {
     const Json coins = record.value("coinAmount", Json(0U));
     if (!coins.is_number_unsigned() || coins.get<std::uint64_t>() > kMostCoins) {
         throw platform::Error("not a number of coins");
     }
-    return coins.get<int>();
+    return {coins.get<int>()};
 }
 
 KQ_CameraSaveData parseCamera(const Json& record) {
@@ -59,25 +59,25 @@ KQ_CoinManager& KQ_CoinManager::Instance() {
 }
 
 KQ_CoinManager::KQ_CoinManager() {
-    if (const auto coins = readRecord(kCoinFile, parseCoins)) {
-        coinAmount_ = *coins;
+    if (const auto record = readRecord(kCoinFile, parseCoins)) {
+        coinData = *record;
     } else {
         store(kFirstCoins);
     }
 }
 
 void KQ_CoinManager::AddCoins(int amount) {
-    store(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coinAmount_} + amount, 0, kMostCoins)));
+    store(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{CoinAmount()} + amount, 0, kMostCoins)));
 }
 
 bool KQ_CoinManager::UseCoins(int amount) {
-    if (coinAmount_ < amount) return false;
-    store(coinAmount_ - amount);
+    if (CoinAmount() < amount) return false;
+    store(CoinAmount() - amount);
     return true;
 }
 
 void KQ_CoinManager::store(int coins) {
-    coinAmount_ = coins;
+    coinData.coinAmount = coins;
     writeRecord(kCoinFile, {{"coinAmount", coins}});
 }
 

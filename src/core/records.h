@@ -3,12 +3,16 @@
 // The coins and the camera unlocks live in files of their own, so that they outlive a data reset. A file
 // that cannot be parsed is set aside, and play goes on as on first use.
 
+struct KQ_CoinData {
+    int coinAmount = 0;
+};
+
 class KQ_CoinManager {
 public:
     /// Reads the file on first use. A first-time player owns three coins.
     static KQ_CoinManager& Instance();
 
-    int CoinAmount() const { return coinAmount_; }
+    int CoinAmount() const { return coinData.coinAmount; }
     void AddCoins(int amount);
     /// False, and nothing changes, when the wallet holds fewer.
     bool UseCoins(int amount);
@@ -17,7 +21,7 @@ private:
     KQ_CoinManager();
     void store(int coins);
 
-    int coinAmount_ = 0;
+    KQ_CoinData coinData;
 };
 
 struct KQ_CameraSaveData {

@@ -27,6 +27,10 @@ inline void SetScale(engine::Object object, float scale) {
     object.setScale(scale);
 }
 
+inline void SetScaleOne(engine::Object object) {
+    SetScale(object, 1);
+}
+
 inline void SetRotate(engine::Object object, float degrees) {
     object.setRotation(degrees);
 }

@@ -27,11 +27,17 @@ namespace {
 
 using engine::Object;
 
-constexpr int slotCount = 4;
-constexpr double reactionTime = 0.1;
-constexpr engine::Color selectionYellow{1, 0.92156863F, 0.015686275F, 1};
-constexpr engine::Vec2 firstSlotPosition{-160, 450};
-constexpr engine::Vec2 slotPitch{150, 0};
+constexpr int kSlotCount = 4;
+constexpr double kReactionTime = 0.1;
+constexpr engine::Color kSelectionYellow{1, 0.92156863F, 0.015686275F, 1};
+constexpr engine::Vec2 kFirstSlotPosition{-160, 450};
+constexpr engine::Vec2 kSlotPitch{150, 0};
+
+/// What makes way for the overlay, each with its parent.
+constexpr std::pair<const char*, const char*> kControls[] = {{"Canvas", "BtnGpHeader"},
+                                                             {"BlackBase2", "BtnGpHeaderItem"},
+                                                             {"Canvas", "BtnGpFooter"},
+                                                             {"Canvas", "HeaderShade"}};
 
 bool isLocked(int slot) {
     const KQ_CameraSaveData record = KQ_CameraSaveManager::Load();
@@ -55,11 +61,11 @@ void show(Object object, const engine::Picture& picture) {
     if (auto* image = object.get<engine::Image>()) image->setPicture(picture);
 }
 
-/// A square as wide as the canvas around the object, as far as the canvas allows, in screen pixels.
-engine::Rect captureSquare(Object centre) {
+/// A square as wide as the canvas around the named object, as far as the canvas allows, in screen pixels.
+engine::Rect GetCenterPosition(const std::string& objName) {
     const engine::Rect canvas = engine::canvasOnScreen();
     const float side = std::round(canvas.width);
-    const float top = engine::worldToScreen(centre.worldPosition()).y - side / 2;
+    const float top = engine::worldToScreen(KQD::Obj(objName).worldPosition()).y - side / 2;
     return {std::round(canvas.x), std::round(std::clamp(top, canvas.y, canvas.y + canvas.height - side)),
             side, side};
 }
@@ -67,26 +73,18 @@ engine::Rect captureSquare(Object centre) {
 /// Sits on "cameraFrame", and hides the game's controls for exactly as long as that object lives.
 class Overlay : public engine::Component {
     void wake() override {
-        for (const char* name : {"BtnGpHeader", "BtnGpHeaderItem", "BtnGpFooter", "HeaderShade"}) {
-            hidden_.push_back(KQD::Obj(name));
-            hidden_.back().setActive(false);
-        }
+        for (const auto& [parent, group] : kControls) KQD::HideObject(parent, group);
         preview_ = addChild("RawImgDisplay", "ActiveImageDisplay");
-        shutter_ = addButton("BtnCamShoot", {0, 0}, "btnCamera", "camera", &Overlay::OnTouchCameraShoot);
-        delete_ =
-            addButton("BtnDelete", {300, 300}, "btnDelete", "delete01", &Overlay::DeleteActiveScreenshot);
-        addButton("BtnBackLeft", {-360, 450}, "BtnBack", "fClick_01", &Overlay::OnTouchCameraBack);
-        for (int slot = 0; slot < slotCount; ++slot) addSlot(slot);
-        const int first = firstEmptySlot().value_or(0);
-        KQ_Debug::Log(" ループ直後　firstEligibleIcon = " + slotName(first));
-        KQ_Debug::Log(fmt::format(" ループ直後　allHaveScreenshots = {}", !firstEmptySlot()));
-        ActivateImageObject(first);
-        KQ_Debug::Log("firstEligibleIcon = " + slotName(first));
+        KQ_Button::addBtnCamera(guarded([this] { OnTouchCameraShoot(); }));
+        KQ_Button::addBtnCameraShotDelete(guarded([this] { DeleteActiveScreenshot(); }));
+        KQ_Button::addBtnCameraBack(guarded([this] { OnTouchCameraBack(); }));
+        for (int slot = 0; slot < kSlotCount; ++slot) addSlot(slot);
+        selectFirstEligibleSlot();
     }
 
     /// A main view that is built meanwhile destroys the overlay too, not only its own back button.
     void onDestroy() override {
-        for (const Object controls : hidden_) controls.setActive(true);
+        for (const auto& [parent, group] : kControls) KQD::ShowObject(parent, group);
     }
 
     Object addChild(const std::string& templateName, const std::string& name) const {
@@ -96,50 +94,66 @@ class Overlay : public engine::Component {
         return child;
     }
 
-    Object addButton(const std::string& templateName, Point position, const std::string& name,
-                     const std::string& sound, void (Overlay::*action)()) {
-        KQ_Button::AddPointerDownButton(templateName, object().name(), position, name,
-                                        guarded([this, action] { (this->*action)(); }), sound);
-        return object().child(name);
-    }
-
     void addSlot(int slot) {
         const Object icon = icons_.at(slot) = addChild("RawImgCamIcon", slotName(slot));
-        icon.setPosition(firstSlotPosition + slotPitch * static_cast<float>(slot));
-        icon.getOrAdd<engine::PointerEvents>()->onDown.add([this, slot] { OnTouchIconScreenShot(slot); });
+        icon.setPosition(kFirstSlotPosition + kSlotPitch * static_cast<float>(slot));
+        KQ_Button::AddPointerDownEvent(icon, [this, slot] { OnTouchIconScreenShot(slot); });
         if (isLocked(slot)) return show(icon, KQD::GetTextureSync("ScShIconLock"));
-        // A file that is no picture counts as no shot.
-        setShot(slot, engine::loadPng(shotPath(slot)));
-        KQ_Debug::Log(fmt::format("hasScreenshot {} = {}", slot, shots_.at(slot) != nullptr));
+        KQ_Debug::Log(fmt::format("hasScreenshot {} = {}", slot, LoadSavedScreenshot(slot)));
         KQ_Debug::Log(fmt::format("allHaveScreenshots {} = {}", slot, !firstEmptySlot(slot + 1)));
     }
 
-    std::optional<int> firstEmptySlot(int end = slotCount) const {
-        for (int slot = 0; slot < end; ++slot) {
+    /// A file that is no picture counts as no shot.
+    bool LoadSavedScreenshot(int slot) {
+        setShot(slot, engine::loadPng(shotPath(slot)));
+        return shots_.at(slot) != nullptr;
+    }
+
+    /// Among the first `count` slots, leaving out the locked ones.
+    std::optional<int> firstEmptySlot(int count) const {
+        for (int slot = 0; slot < count; ++slot) {
             if (!isLocked(slot) && !shots_.at(slot)) return slot;
         }
         return std::nullopt;
     }
 
+    void selectFirstEligibleSlot() {
+        const std::optional<int> empty = firstEmptySlot(kSlotCount);
+        const int slot = empty.value_or(0);
+        KQ_Debug::Log(" ループ直後　firstEligibleIcon = " + slotName(slot));
+        KQ_Debug::Log(fmt::format(" ループ直後　allHaveScreenshots = {}", !empty));
+        ActivateImageObject(slot);
+        KQ_Debug::Log("firstEligibleIcon = " + slotName(slot));
+    }
+
     void OnTouchIconScreenShot(int num) {
         KQ_Debug::Log(fmt::format("OnTouchIconScreenShot{}", num));
-        after(reactionTime, [this, num] {
+        after(kReactionTime, [this, num] {
             KQD::OnClickReact(icons_.at(num));
-            if (isLocked(num)) return after(reactionTime, [num] { LockAction(num); });
-            ActivateImageObject(num);
+            isLocked(num) ? LockAction(num) : UnlockAction(num);
         });
     }
 
-    static void LockAction(int num) {
-        KQGD::itScreenshotLockNumber = num;
-        KQ_Debug::Log(fmt::format("KQGD.itScreenshotLockNumber: {}", num));
-        offer("AddCamera");
+    void LockAction(int num) const {
+        after(kReactionTime, [num] {
+            KQGD::itScreenshotLockNumber = num;
+            KQ_Debug::Log(fmt::format("KQGD.itScreenshotLockNumber: {0}", num));
+            offer("AddCamera");
+        });
+    }
+
+    void UnlockAction(int num) {
+        ResetImageScShFrame();
+        ActivateImageObject(num);
+    }
+
+    void ResetImageScShFrame() const {
+        for (const Object icon : icons_) icon.child("ImageScShFrame").setColor(engine::white);
     }
 
     void ActivateImageObject(int slot) {
-        icons_.at(selected_).child("ImageScShFrame").setColor(engine::white);
         selected_ = slot;
-        icons_.at(selected_).child("ImageScShFrame").setColor(selectionYellow);
+        icons_.at(slot).child("ImageScShFrame").setColor(kSelectionYellow);
         UpdateMainShot();
     }
 
@@ -147,8 +161,8 @@ class Overlay : public engine::Component {
     void UpdateMainShot() const {
         const engine::Picture& shot = shots_.at(selected_);
         show(preview_, shot ? shot : KQD::GetTextureSync("blank"));
-        shutter_.setActive(!shot);
-        delete_.setActive(shot != nullptr);
+        KQD::NodeFromParent(object(), "btnCamera").setActive(!shot);
+        KQD::NodeFromParent(object(), "btnDelete").setActive(shot != nullptr);
         UpdateCameraFrame(shot ? "cameraFrame2" : "cameraFrame");
     }
 
@@ -164,14 +178,14 @@ class Overlay : public engine::Component {
     }
 
     void OnTouchCameraShoot() {
-        after(reactionTime, [this, slot = selected_] { CaptureAndShowScreenshot(slot); });
+        after(kReactionTime, [this, slot = selected_] { CaptureAndShowScreenshot(slot); });
     }
 
     void CaptureAndShowScreenshot(int slot) {
         if (shots_.at(slot)) return;
-        object().setActive(false);
-        const engine::Picture shot = engine::captureScreen(captureSquare(object().parent()));
-        object().setActive(true);
+        KQD::HideObject("DetailBase", "cameraFrame");
+        const engine::Picture shot = engine::captureScreen(GetCenterPosition("DetailBase"));
+        KQD::ShowObject("DetailBase", "cameraFrame");
         if (!engine::savePng(shot, shotPath(slot))) KQ_Debug::LogError("Cannot write " + shotPath(slot));
         setShot(slot, shot);
         UpdateMainShot();
@@ -187,15 +201,12 @@ class Overlay : public engine::Component {
     }
 
     void OnTouchCameraBack() {
-        engine::delayedCall(reactionTime, [frame = object()] { frame.destroy(); });
+        engine::delayedCall(kReactionTime, [frame = object()] { frame.destroy(); });
     }
 
-    std::vector<Object> hidden_;
     Object preview_;
-    Object shutter_;
-    Object delete_;
-    std::array<Object, slotCount> icons_;
-    std::array<engine::Picture, slotCount> shots_;  ///< Null for an empty or a locked slot.
+    std::array<Object, kSlotCount> icons_;
+    std::array<engine::Picture, kSlotCount> shots_;  ///< Null for an empty or a locked slot.
     int selected_ = 0;
 };
 
@@ -207,7 +218,7 @@ void ShowCamera() {
 }  // namespace
 
 void OnTouchCamera() {
-    engine::delayedCall(reactionTime, [view = KQD::Obj("DetailBase")] {
+    engine::delayedCall(kReactionTime, [view = KQD::Obj("DetailBase")] {
         if (!view) return;
         if (!KQ_CameraSaveManager::Load().isCameraUnlocked) return offer("NewCamera");
         ShowCamera();

@@ -19,7 +19,7 @@ using engine::Object;
 
 Object clearOverlay(const std::string& picture) {
     const Object overlay = timeline::put("detailImageTransp", picture, KQ_4Ga_Detail::currentLayer());
-    overlay.setName("parts " + picture);
+    overlay.setName(KQ_4Ga_Detail::partName(picture));
     return overlay;
 }
 

@@ -1,5 +1,6 @@
 #include "play/events.h"
 
+#include "core/global_data.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "play/event_steps.h"
@@ -52,7 +53,7 @@ bool playFeedback(const std::string& name) {
     const auto* feedback = std::ranges::find(kFeedback, name, &Feedback::name);
     if (feedback != std::end(kFeedback)) {
         sound(feedback->sound);
-        KQ_4Ga::showText(feedback->text);
+        KQ_4Ga::showText(feedback->text, KQGD::SHOW_DIALOG_TIME);
     } else if (!name.starts_with("Dont")) {
         return false;
     }

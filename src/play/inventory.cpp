@@ -23,6 +23,10 @@ bool holds(const std::vector<std::string>& list, const std::string& item) {
     return std::ranges::find(list, item) != list.end();
 }
 
+void SaveItemList(const std::vector<std::string>& list) {
+    StashUtility::SaveList(kKey, list);
+}
+
 void DeleteAllScreenshots() {
     for (const std::string& path : files::list(files::dataPath())) {
         if (!path.ends_with(".png")) continue;
@@ -49,13 +53,13 @@ void AddItemToItemList(const std::string& item) {
     } else {
         list.insert(list.begin(), id);
     }
-    StashUtility::SaveList(kKey, list);
+    SaveItemList(list);
 }
 
 void AddScShotToItemList(const std::string& scShot) {
     std::vector<std::string> list = LoadItemList();
     if (!holds(list, scShot)) list.push_back(scShot);
-    StashUtility::SaveList(kKey, list);
+    SaveItemList(list);
 }
 
 void RemoveItem(const std::string& item) {
@@ -68,7 +72,7 @@ void RemoveItem(const std::string& item) {
         fmt::format(" KQData:RemoveItem  index = {}として存在するので削除する", entry - list.begin()));
     list.erase(entry);
     KQGD::selectedParts.clear();
-    StashUtility::SaveList(kKey, list);
+    SaveItemList(list);
 }
 
 void ResetAll() {

@@ -7,6 +7,7 @@
 #include "core/global_data.h"
 #include "core/log.h"
 #include "core/objects.h"
+#include "core/rectangles.h"
 #include "core/sound.h"
 #include "engine/fields.h"
 #include "play/inventory.h"
@@ -46,6 +47,7 @@ void ItemBar::rebuild() {
 
 void ItemBar::addFrame(const std::string& entry, int place) const {
     const engine::Object frame = timeline::put("ItemFrame", row_);
+    KQD::SetScaleOne(frame);
     frame.setName(entry);
     frame.setPosition({static_cast<float>(place - kFramesShown / 2) * kPitch, 0});
     KQ_Button::AddPointerDownEvent(frame, [entry, frame] {
@@ -101,8 +103,12 @@ void TouchEventItemClose() {
     });
 }
 
-void RESET_ITEM_FRAME_AND_DESELECT_ITEM() {
+void RESET_ITEM_FRAME() {
     if (ItemBar::Instance) ItemBar::Instance->highlight("");
+}
+
+void RESET_ITEM_FRAME_AND_DESELECT_ITEM() {
+    RESET_ITEM_FRAME();
     KQGD::selectedParts.clear();
 }
 

@@ -43,6 +43,8 @@ namespace KQ_4Ga_TouchItem {
 void TouchEventItem(const std::string& tagName);
 /// The zoomed view's close button.
 void TouchEventItemClose();
+/// Takes the highlight off every frame.
+void RESET_ITEM_FRAME();
 void RESET_ITEM_FRAME_AND_DESELECT_ITEM();
 
 }  // namespace KQ_4Ga_TouchItem

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/content.h"
 #include "core/global_data.h"
 #include "core/log.h"
 #include "play/inventory.h"
 #include "play/item_bar.h"
+#include "play/item_tables.h"
 #include "play/item_zoom.h"
 #include "play/progress.h"
 #include "scene/vocabulary.h"
@@ -100,58 +100,13 @@ void flip() {
     if (match->countsAtOnce) set(match->result);
 }
 
-/// The name under which table `itemChange` knows the item: its id, or that without the prefix.
-std::optional<std::string> nameInTable(std::string item) {
-    const auto probe = [&](const std::string& line) {
-        const KQ_DB::Cell found = KQ_DB::GetStringFromItemChange("showingParts", item, "");
-        Log(line + "チェックした結果：  checkShowingParts = " + found.value_or(""));
-        return found.has_value();
-    };
-    if (probe("何もしないで")) return item;
-    Log("checkShowingParts == nullだからp_削除して試してみる");
-    if (item.starts_with("p_")) item.erase(0, 2);
-    return probe("p_削除後") ? std::optional(item) : std::nullopt;
-}
-
-void applyRow(const std::string& name, bool withSelection) {
-    const auto cell = [&](const char* column) {
-        return KQ_DB::GetStringFromItemChange(column, name, withSelection ? "YesSelect" : "NoSelect");
-    };
-    if (const auto se = cell("SE")) sound(*se);
-    if (const auto flag = cell("setit")) set(*flag);
-    const KQ_DB::Cell result1 = cell("result1");
-    const KQ_DB::Cell result2 = cell("result2");
-    if (!result1) return;
-    if (!withSelection) {
-        Log("【result1】 = " + *result1);
-        Log("【result2】 = " + result2.value_or(""));
-    }
-    if (result2) return breakeRoutine(*result1, *result2);
-    if (withSelection) return combineRoutine(*result1);
-    Log("【変化】");
-    changeItem(*result1);
-}
-
-/// True when the table knows the item, even if it has no row for this selection.
-bool ItemChangeSCRIPT(const std::string& item) {
-    Log("================= ItemChangeSCRIPT は  " + item + "で調べている");
-    const auto name = nameInTable(item);
-    Log(name ? "【表示アイテムはある】" : "【表示アイテム showingParts がない】");
-    if (!name) return false;
-    const bool withSelection = !KQGD::selectedParts.empty();
-    Log(withSelection ? "【選択アイテムはある】" : "【選択アイテムは無い】");
-    applyRow(*name, withSelection);
-    z_KQGa_Flag::SET_PROGRESS_FLAG();
-    return true;
-}
-
 }  // namespace
 
 void TouchEventModalParts(const std::string& showItem) {
     if (KQD::IsTouchDisabled()) return Log("TouchEventModalParts : DisableTouch" + showItem);
     Log(" KQGa_ItemChange.TouchEventModalParts showItem = " + showItem +
         " , showingParts = " + KQGD::showingParts + " , selectedParts = " + KQGD::selectedParts);
-    if (combine() || ItemChangeSCRIPT(showItem)) return;
+    if (combine() || KQ_4Ga_Sql::ItemChangeSCRIPT(showItem)) return;
     Log(" ********* ItemChangeSCRIPT リターンしてないので記述より実行");
     flip();
 }

@@ -1,6 +1,5 @@
 #include "play/items.h"
 
-#include "core/content.h"
 #include "core/flags.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -9,7 +8,6 @@
 #include "play/item_zoom.h"
 #include "play/progress.h"
 #include "scene/detail_layer.h"
-#include "scene/detail_view.h"
 #include "scene/timeline.h"
 
 namespace {
@@ -69,25 +67,3 @@ void DeleteItemWithButtons(const std::string& strPartsName) {
 }
 
 }  // namespace KQ_4Ga_Item
-
-bool KQ_4Ga_Sql::GetItemSCRIPT(const std::string& tagName) {
-    using KQ_4Ga_Item::GetPartsRoutine;
-    const auto cell = [&](const char* column) { return KQ_DB::GetStringFromGetItem(column, tagName); };
-    const std::string key = cell("key").value_or("");
-    if (key.empty()) return false;
-    KQ_Debug::Log(" ** KQGa_Sql.GetItemSCRIPT  key( " + tagName + " ) = " + key + "があるのでSQLで処理する");
-
-    KQ_DB::Cell nextView = cell("makeDetailView");
-    if (cell("camera")) {
-        GetPartsRoutine(tagName, FlagTag::ShowModalCamera);
-        nextView = tagName + '_';
-    } else if (cell("special")) {
-        GetPartsRoutine(tagName, FlagTag::ShowModalPartsSpecial);
-    } else {
-        KQ_Debug::Log(" ** KQGa_Sql.GetItemSCRIPT  アイテム取得処理 ");
-        GetPartsRoutine(tagName);
-    }
-    if (nextView) KQ_4Ga_Detail::makeDetailView(*nextView);
-    z_KQGa_Flag::SET_PROGRESS_FLAG();
-    return true;
-}

@@ -17,10 +17,3 @@ void deleteSelectPartsRoutine();
 void DeleteItemWithButtons(const std::string& strPartsName);
 
 }  // namespace KQ_4Ga_Item
-
-namespace KQ_4Ga_Sql {
-
-/// Picks up what table `get_item` has for the tag. False when it has nothing.
-bool GetItemSCRIPT(const std::string& tagName);
-
-}  // namespace KQ_4Ga_Sql

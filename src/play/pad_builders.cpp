@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/flags.h"
-#include "core/rectangles.h"
 #include "play/pad_families.h"
 #include "scene/detail_layer.h"
 #include "scene/hot_spots.h"
@@ -184,9 +183,7 @@ void arrowCross(tagkey first, float armLength) {
     resetPad(first);
     for (int i = 0; i < std::ssize(kWays); ++i) {
         const Point centre{kDetailCentre + kWays[i].x * armLength, kDetailCentre + kWays[i].y * armLength};
-        const engine::Object arrow = addPartsAtDetailCenter(pad.picture, centre, 1);
-        arrow.setName("parts " + pad.pictureOf(i));
-        KQD::SetRotate(arrow, static_cast<float>((360 - 90 * i) % 360));
+        addPartsAtDetailCenter(pad.picture, centre, 1, static_cast<float>((360 - 90 * i) % 360), i);
 
         const float width = kWays[i].x == 0 ? kArmWidth : armLength;
         const float height = kWays[i].x == 0 ? armLength : kArmWidth;

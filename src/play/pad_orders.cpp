@@ -8,13 +8,13 @@
 #include "play/pad_families.h"
 #include "play/pad_input.h"
 #include "scene/detail_layer.h"
-#include "scene/message_box.h"
+#include "scene/detail_view.h"
 
 namespace {
 
 /// Unlike the event of the other pads, this message leaves the selection alone.
 void acceptOrder(const Pad& pad) {
-    judge::isTooEarly(pad) ? KQ_4Ga::showText("まだやることがあるようだ") : judge::open(pad);
+    judge::isTooEarly(pad) ? KQ_4Ga_Detail::showTextShortTime("まだやることがあるようだ") : judge::open(pad);
 }
 
 void CalcutateBtnPushOrder(const Pad& pad, int button) {
@@ -25,7 +25,7 @@ void CalcutateBtnPushOrder(const Pad& pad, int button) {
 
 void JudgePushOrder(const Pad& pad) {
     if (judge::isRight(pad, pad.entry())) return acceptOrder(pad);
-    KQ_4Ga::showText("違うようだ。");
+    KQ_4Ga_Detail::showTextShortTime("違うようだ。");
     pad.entry().clear();
 }
 

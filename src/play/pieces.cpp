@@ -34,8 +34,8 @@ bool IsPieceTag(const std::string& tag) {
 void GetItemAndNameUpdater(const std::string& tag) {
     const Stack* stack = stackAt(tag);
     if (stack == nullptr) return;
-    set(tag);
     stack->grow(KQGD::FlagTag::ShowModalParts);
+    set(tag);
     KQ_4Ga_Item::DeleteItemWithButtons(tag);
 }
 

@@ -20,10 +20,6 @@ using timeline::stageObject;
 
 std::string layerPicture;
 
-std::string partName(const std::string& key) {
-    return "parts " + key;
-}
-
 Object placed(Object part, const std::string& key, Point centre, float scale) {
     KQD::SetLocalPosition(part, centre.x, centre.y);
     KQD::SetScale(part, scale);
@@ -40,6 +36,13 @@ engine::Text* createLabel(const std::string& templateName, const std::string& te
     auto* label = object.get<engine::Text>();
     if (label != nullptr && size > 0) label->setFontSize(size);
     return label;
+}
+
+void CreateBMLabel(const std::string& templateName, const std::string& text, Point centre, KQTag::tagkey tag,
+                   const std::string& font, float size) {
+    if (auto* label = createLabel(templateName, text, centre, tag, size)) {
+        label->setBitmapFont(KQD::GetFontSync(font, "DefaultFont"));
+    }
 }
 
 }  // namespace
@@ -76,6 +79,10 @@ Object onLayer(const std::string& name) {
     return {};
 }
 
+std::string partName(const std::string& key) {
+    return "parts " + key;
+}
+
 Object partOf(const std::string& key) {
     return onLayer(partName(key));
 }
@@ -100,15 +107,20 @@ Object addPartsAtDetailCenter(const std::string& key, Point centre, float scale)
     return placed(part, key, centre, scale);
 }
 
+Object addPartsAtDetailCenter(const std::string& key, Point centre, float scale, float degrees, int index) {
+    const Object part = addPartsAtDetailCenter(key, centre, scale);
+    KQD::SetRotate(part, degrees);
+    part.setName(partName(key + std::to_string(index)));
+    return part;
+}
+
 void addBtnImgAtDetailCenter(const std::string& key, int number, Point centre, float scale) {
     addPartsAtDetailCenter(key, centre, scale).setName("btnImg_" + std::to_string(number));
 }
 
 void addBMLabelPassAtDetail(const std::string& text, Point centre, KQTag::tagkey tag, const std::string& font,
                             float size) {
-    if (auto* label = createLabel("00Ft", text, centre, tag, size)) {
-        label->setBitmapFont(KQD::GetFontSync(font, "DefaultFont"));
-    }
+    CreateBMLabel("00Ft", text, centre, tag, font, size);
 }
 
 void addLabelPassAtDetail(const std::string& text, Point centre, KQTag::tagkey tag, const std::string& font,

@@ -17,6 +17,8 @@ engine::Object currentLayer();
 const std::string& currentPicture();
 /// The object of that name on the current layer.
 engine::Object onLayer(const std::string& name);
+/// The object name of an overlay of that picture.
+std::string partName(const std::string& key);
 /// The overlay of that picture on the current layer.
 engine::Object partOf(const std::string& key);
 
@@ -27,6 +29,9 @@ engine::Object addPartsAtDetail(const std::string& key, const std::string& name)
 engine::Object addPartsAtDetail(const std::string& key, Point centre, float scale);
 /// An overlay of the picture's own size times `scale`.
 engine::Object addPartsAtDetailCenter(const std::string& key, Point centre, float scale);
+/// One of several such overlays of the same picture: turned anticlockwise, with `index` after its name.
+engine::Object addPartsAtDetailCenter(const std::string& key, Point centre, float scale, float degrees,
+                                      int index);
 void addBtnImgAtDetailCenter(const std::string& key, int number, Point centre, float scale);
 
 /// A label in a bitmap font, named after the tag. A size of 0 keeps the template's.

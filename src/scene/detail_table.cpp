@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "play/items.h"
 #include "play/progress.h"
-#include "scene/hot_spots.h"
+#include "scene/stored_areas.h"
 #include "scene/vocabulary.h"
 
 namespace KQ_4Ga_DetailSql {
@@ -149,9 +149,8 @@ bool endsIn(const Row& row, std::string_view suffix) {
     return row.TagName.size() > suffix.size() && row.TagName.ends_with(suffix);
 }
 
-/// A plain view. Its "Re" twin shows the same picture.
-void HandleNoFlag(const Row& row) {
-    layer(endsIn(row, "Re") ? KQD::WithoutSuffix(row.TagName, "Re") : row.TagName);
+void plainView(const Row& row, const std::string& picture) {
+    layer(picture);
     ifGiven(row.Events, playEvent);
     sound(row.Se);
     spotIfGiven(row.A, row.KeyA);
@@ -161,6 +160,15 @@ void HandleNoFlag(const Row& row) {
     ifGiven(row.Text, message);
     ifGiven(row.AddParts, namelessOverlay);
     DoAddItemScript(row);
+}
+
+/// A "Re" twin shows the picture of the view it is named after.
+void HandleSuffixRe(const Row& row) {
+    plainView(row, KQD::WithoutSuffix(row.TagName, "Re"));
+}
+
+void HandleNoFlag(const Row& row) {
+    endsIn(row, "Re") ? HandleSuffixRe(row) : plainView(row, row.TagName);
 }
 
 void HandleSuffixDont(const Row& row) {

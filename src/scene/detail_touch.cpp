@@ -3,6 +3,7 @@
 #include "core/effects.h"
 #include "core/global_data.h"
 #include "core/log.h"
+#include "play/item_tables.h"
 #include "play/items.h"
 #include "play/pieces.h"
 #include "play/progress.h"

@@ -7,6 +7,7 @@
 #include "play/progress.h"
 #include "scene/detail_layer.h"
 #include "scene/detail_table.h"
+#include "scene/message_box.h"
 #include "scene/navigation.h"
 #include "scene/timeline.h"
 
@@ -46,6 +47,10 @@ void DestroyAndMakeDetailView(const std::string& tag) {
 
 void RemoveDetailBack() {
     timeline::discardChildren(KQD::Obj("DetailBase"));
+}
+
+void showTextShortTime(const std::string& text) {
+    KQ_4Ga::showText(text, KQGD::SHOW_DIALOG_TIME);
 }
 
 std::string_view getPrefix(std::string_view tag) {

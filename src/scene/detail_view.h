@@ -13,6 +13,9 @@ void makeDetailView(const std::string& tag);
 void DestroyAndMakeDetailView(const std::string& tag);
 void RemoveDetailBack();
 
+/// The message box, for as long as a short remark takes to read.
+void showTextShortTime(const std::string& text);
+
 /// The key of the tag's view group: its three leading digits, else its two, else the whole tag.
 std::string_view getPrefix(std::string_view tag);
 bool IsDigits(std::string_view text);

@@ -19,6 +19,8 @@ namespace {
 
 /// The scene's entry: it puts the player back where the save says, and builds the first view.
 class KQ_4Game : public engine::Component {
+    void wake() override { KQ_AdManager::HideRectangleAd(); }
+
     void start() override {
         KQ_Debug::Log("【KQ_4Game 】= Start");
         KQ_AdManager::HideRectangleAd();
@@ -26,9 +28,9 @@ class KQ_4Game : public engine::Component {
         placeButtonGroups();
         KQD::EnableTouch();
         KQGD::selectedParts.clear();
-        KQD::SetupButton("BtnCoinCnt", TouchTool::leaveFor, "6_2IAP");
-        KQD::SetupButton("BtnHint", TouchTool::leaveFor, "5_0HintAnsList");
-        KQD::SetupButton("btnBug", TouchTool::leaveFor, "7_Report_0");
+        KQD::SetupButton("BtnCoinCnt", OnTouchCoin);
+        KQD::SetupButton("BtnHint", OnTouchHint);
+        KQD::SetupButton("btnBug", OnTouchBug);
 
         KQGD::STAGE = KQD::itKey("STAGE");
         KQ_4Ga::LOAD_RoomDirAtStage(KQGD::STAGE);
@@ -39,6 +41,10 @@ class KQ_4Game : public engine::Component {
         KQD::Obj("TextCoinCnt").setText(std::to_string(KQ_CoinManager::Instance().CoinAmount()) + "+");
         KQ_4Ga_Main::Instance->MakeMainView(btnTag::MakeMainFirst);
     }
+
+    static void OnTouchCoin() { TouchTool::leaveFor("6_2IAP"); }
+    static void OnTouchHint() { TouchTool::leaveFor("5_0HintAnsList"); }
+    static void OnTouchBug() { TouchTool::leaveFor("7_Report_0"); }
 
     static void placeButtonGroups() {
         KQD::OptimizeBtnHeader("BtnGpHeader", KQGD::headerMargin);

@@ -1,9 +1,6 @@
 #include "scene/hot_spots.h"
 
-#include <charconv>
-
 #include "core/buttons.h"
-#include "core/content.h"
 #include "core/flags.h"
 #include "core/log.h"
 #include "core/objects.h"
@@ -19,13 +16,6 @@ using engine::Object;
 
 namespace {
 
-std::optional<float> getFlt(const std::string& text) {
-    float value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    return text.empty() || (fault == std::errc() && stop == end) ? std::optional(value) : std::nullopt;
-}
-
 Object addPadButton(const std::string& templateName, Area area, KQTag::tagkey tag) {
     return KQ_Button::addHitBox(templateName, KQ_4Ga_Detail::currentLayer(), area,
                                 "btnPass_" + KQTag::nameOf(tag),
@@ -39,24 +29,6 @@ engine::Routine reactThenAct(Object button, std::string sound, KQ_Button::Action
 }
 
 }  // namespace
-
-std::optional<Area> readArea(const std::function<std::string(const std::string& edge)>& cell) {
-    const auto x0 = getFlt(cell("x0"));
-    const auto y0 = getFlt(cell("y0"));
-    const auto x1 = getFlt(cell("x1"));
-    const auto y1 = getFlt(cell("y1"));
-    if (!x0 || !y0 || !x1 || !y1) return std::nullopt;
-    return Area{*x0, *y0, *x1, *y1};
-}
-
-std::optional<Area> findSpot(const std::string& picture, const std::string& name) {
-    if (!KQ_DB::GetStringFromSpot("name", picture, name)) {
-        KQ_Debug::LogError("spot " + picture + '/' + name + " is missing");
-        return std::nullopt;
-    }
-    return readArea(
-        [&](const std::string& edge) { return KQ_DB::GetStringFromSpot(edge, picture, name).value_or(""); });
-}
 
 namespace KQ_Button {
 
@@ -102,6 +74,19 @@ void AddPointerDownButton(const std::string& templateName, const std::string& pa
     AddPointerDownEvent(button, [button, sound, action = std::move(action)] {
         engine::run(button, reactThenAct(button, sound, action));
     });
+}
+
+void addBtnCamera(Action shoot) {
+    AddPointerDownButton("BtnCamShoot", "cameraFrame", {0, 0}, "btnCamera", std::move(shoot), "camera");
+}
+
+void addBtnCameraBack(Action close) {
+    AddPointerDownButton("BtnBackLeft", "cameraFrame", {-360, 450}, "BtnBack", std::move(close), "fClick_01");
+}
+
+void addBtnCameraShotDelete(Action deleteShot) {
+    AddPointerDownButton("BtnDelete", "cameraFrame", {300, 300}, "btnDelete", std::move(deleteShot),
+                         "delete01");
 }
 
 void AddPointerDownEvent(Object target, Action action) {

@@ -1,17 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/object.h"
 #include "play/tags.h"
 #include "scene/area.h"
-
-/// The rectangle that came with the picture under that name. A miss is logged.
-std::optional<Area> findSpot(const std::string& picture, const std::string& name);
-/// Reads the edges "x0", "y0", "x1" and "y1". An empty one is 0; one that is no number gives nothing.
-std::optional<Area> readArea(const std::function<std::string(const std::string& edge)>& cell);
 
 /// Makes the game scene's touch targets. They all act when the finger goes down, not when it lifts.
 namespace KQ_Button {
@@ -29,6 +23,11 @@ void addBtnPassAtDetail_Mask(const std::string& imageFileName, Area area, KQTag:
 /// A button from a template whose action follows its click reaction.
 void AddPointerDownButton(const std::string& templateName, const std::string& parent, Point position,
                           const std::string& name, Action action, const std::string& sound);
+// The camera overlay's three.
+void addBtnCamera(Action shoot);
+void addBtnCameraBack(Action close);
+void addBtnCameraShotDelete(Action deleteShot);
+
 /// Makes this the object's only action.
 void AddPointerDownEvent(engine::Object target, Action action);
 

@@ -4,10 +4,10 @@
 
 #include "engine/component.h"
 #include "scene/area.h"
+#include "scene/toolbar.h"
 #include "scene/view_groups.h"
 
-/// How a main view arrives. The two turns slide; the others replace the view at once.
-enum class btnTag { RightBtnTag, LeftBtnTag, CenterTag, MakeMainNoTag, MakeMainFirst };
+using btnTag = TouchTool::btnTag;
 
 /// Builds the full-height picture of the room, as seen in the direction faced, with its hot spots.
 class KQ_4Ga_Main : public engine::Component {

@@ -1,13 +1,10 @@
 #include "scene/navigation.h"
 
-#include "core/content.h"
 #include "core/effects.h"
-#include "core/flags.h"
 #include "core/global_data.h"
 #include "core/objects.h"
 #include "core/sound.h"
 #include "engine/timers.h"
-#include "play/progress.h"
 #include "scene/detail_view.h"
 #include "scene/saved_position.h"
 #include "scene/timeline.h"
@@ -20,24 +17,6 @@ void showNewRoom() {
     if (KQ_4Ga_Main::Instance) return KQ_4Ga_Main::Instance->MakeMainView(btnTag::MakeMainNoTag);
     // The player has left for another screen, and is to come back to the new room.
     KQ_4Ga::SAVE_StageAndRoomDir(KQGD::STAGE, KQGD::roomID, KQGD::dirID);
-}
-
-void leaveCloseUp() {
-    const std::string tag = KQD::strKey("lastTag");
-    KQD::StopSE();
-    const std::string target = KQ_DB::GetStringFromRevert("detailView", tag).value_or("");
-    if (!target.empty()) return KQ_4Ga_Detail::DestroyAndMakeDetailView(target);
-    if (tag == "00switchboardUp" || tag == "00switchboardOpen") {
-        return KQ_4Ga_Detail::makeDetailView("00switchboard");
-    }
-    KQ_4Ga_Main::Instance->MakeMainView(btnTag::MakeMainNoTag);
-}
-
-void leaveRoom() {
-    const std::string key = std::to_string(KQGD::roomID * 10 + KQGD::dirID);
-    const std::string target = KQ_DB::GetStringFromRevertMain("backRoom", key).value_or("");
-    if (!target.empty()) return z_KQGa_MoveRoom::MoveRoom(target);
-    if (key == "30") z_KQGa_MoveRoom::MoveRoom("40");
 }
 
 }  // namespace
@@ -83,9 +62,4 @@ void z_KQGa_MoveRoom::MoveRoom(Place place) {
 
 void z_KQGa_MoveRoom::MoveRoom(const std::string& strRoomNum) {
     if (const auto place = parsePlace(strRoomNum)) MoveRoom(*place);
-}
-
-void KQ_4Ga_Revert::TouchEventRevert() {
-    z_KQGa_Flag::SET_PROGRESS_FLAG();
-    KQGD::hirID != 0 ? leaveCloseUp() : leaveRoom();
 }

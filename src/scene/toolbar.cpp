@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/timers.h"
 #include "play/camera.h"
+#include "scene/going_back.h"
 #include "scene/navigation.h"
 
 void TouchTool::configure(engine::Fields& fields) {

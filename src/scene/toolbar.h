@@ -7,6 +7,9 @@
 /// The buttons around the view. None of them tests the touch lock, so a hint can be had during an event.
 class TouchTool : public engine::Component {
 public:
+    /// How a main view arrives. The two turns slide; the others replace the view at once.
+    enum class btnTag { RightBtnTag, LeftBtnTag, CenterTag, MakeMainNoTag, MakeMainFirst };
+
     static inline engine::Handle<TouchTool> Sh;
 
     /// Loads the scene once the button has had time to react.

@@ -1,10 +1,10 @@
 #include "scene/vocabulary.h"
 
+#include "core/global_data.h"
 #include "core/layout.h"
 #include "engine/tween.h"
 #include "play/items.h"
-#include "scene/hot_spots.h"
-#include "scene/message_box.h"
+#include "scene/stored_areas.h"
 
 namespace vocabulary {
 namespace {
@@ -109,7 +109,7 @@ void go(const std::string& tag) {
 }
 
 void message(const std::string& text) {
-    KQ_4Ga::showText(text);
+    showTextShortTime(text);
 }
 
 }  // namespace vocabulary
