@@ -11,6 +11,7 @@
 #include "engine/fader.h"
 #include "platform/files.h"
 #include "platform/prefs.h"
+#include "scene/timeline.h"
 
 namespace KQ_GaData {
 namespace {
@@ -78,6 +79,7 @@ void RemoveItem(const std::string& item) {
 void ResetAll() {
     constexpr float kFadeSpeed = 2;
     DeleteAllScreenshots();
+    timeline::abandon();
     platform::prefs::removeAll();
     engine::fadeToScene("0_Load", engine::black, kFadeSpeed);
 }

@@ -13,16 +13,22 @@ namespace {
 using engine::Object;
 
 bool sceneWasLeft = false;
+int playthrough = 0;  ///< Counts the data resets.
 
 }  // namespace
 
 void at(double seconds, std::function<void()> step) {
     const Object scene = onStage() ? KQ_4Ga_Main::Instance.object() : Object();
-    engine::delayedCall(seconds, [scene, step = std::move(step)] {
+    engine::delayedCall(seconds, [scene, owner = playthrough, step = std::move(step)] {
+        if (owner != playthrough) return;
         const bool outer = std::exchange(sceneWasLeft, !scene);
         step();
         sceneWasLeft = outer;
     });
+}
+
+void abandon() {
+    ++playthrough;
 }
 
 bool onStage() {

@@ -10,8 +10,10 @@
 /// neither on the other screen nor in a game scene that has been entered anew.
 namespace timeline {
 
-/// Runs the step after that many seconds. Nothing cancels it, and the game is not saved until it has run.
+/// Runs the step after that many seconds. The game is not saved until it has run.
 void at(double seconds, std::function<void()> step);
+/// Drops every pending step. After a data reset, their rewards belong to a game that is gone.
+void abandon();
 
 bool onStage();
 /// The game scene's object of that name; absent offstage.

@@ -1,5 +1,7 @@
+#include "play/events.h"
 #include "core/objects.h"
 #include "core/stash.h"
+#include "engine/widgets/image.h"
 #include "platform/prefs_file.h"
 #include "support/fixture_game.h"
 
@@ -102,6 +104,42 @@ TEST_F(Events, AnUnknownEventGivesTouchBack) {
     }
     EXPECT_EQ(console.count("未定義の 00系イベント: 00nothing"), 1);
     EXPECT_EQ(console.count("イベント名未定義: 99nothing"), 1);
+}
+
+TEST_F(Events, ThoseTimedByAMotionGiveTouchBackWhenItHasEnded) {
+    const std::pair<const char*, double> cases[] = {
+        {"00poolBoxGet", 3.4}, {"03floorClean", 5.5},    {"20coolerIn", 2.9},   {"41glassFill", 7.94},
+        {"101vaseUp", 4.1},    {"101memoWriting", 4.88}, {"p_cofBeanOpen", 2.4}};
+    for (const auto& [name, unlock] : cases) {
+        visit("141drR0");
+        KQ_4Ga_Event::playEvent(name);
+        game().wait(unlock - 0.1);
+        EXPECT_TRUE(KQD::IsTouchDisabled()) << name;
+        game().wait(0.2);
+        EXPECT_FALSE(KQD::IsTouchDisabled()) << name;
+        game().settle();
+    }
+}
+
+TEST_F(Events, TheItemThatAnEventDeselectsLosesItsHighlight) {
+    const auto isHighlighted = [] {
+        return KQD::Obj("p_bud").get<engine::Image>()->picture() == engine::findPicture("_flameItemSelect");
+    };
+    give({"p_bud"});
+    visit("x", R"({"key": "x", "a": "whole", "key_a": "xEvent"}, {"key": "xEvent", "events": "fixed"})");
+    press({"p_bud"});
+    ASSERT_TRUE(isHighlighted());
+    press({"btnDetail_xEvent"});
+    EXPECT_EQ(KQGD::selectedParts, "");
+    EXPECT_FALSE(isHighlighted());
+}
+
+TEST_F(Events, ADataResetInTheMiddleLeavesTheNewGameEmptyHanded) {
+    startMill();
+    KQ_GaData::ResetAll();
+    game().wait(8);
+    EXPECT_EQ(items(), Names{});
+    EXPECT_FALSE(KQD::Yes("p_cofPower"));
 }
 
 }  // namespace

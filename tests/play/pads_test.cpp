@@ -226,4 +226,13 @@ TEST_F(Pads, ThePanelsOpenFromAnEmptySlotWithoutSayingLocked) {
     EXPECT_TRUE(Yes("21shelfROpen") && KQD::IsTouchDisabled());
 }
 
+TEST_F(Pads, QuickTapsLeaveALabelAtItsOwnSize) {
+    visit("21LUp");
+    const engine::Object label = KQ_4Ga_Detail::onLayer("d21l_0");
+    for (int i = 0; i < 3; ++i) game().tap(button(d21l_0));
+    EXPECT_LT(label.scale().x, 1);
+    game().settle();
+    EXPECT_EQ(label.scale(), (engine::Vec2{1, 1}));
+}
+
 }  // namespace

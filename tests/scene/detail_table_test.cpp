@@ -110,4 +110,19 @@ TEST_F(DetailRows, ARowWithABadCoordinateBuildsNothing) {
     EXPECT_EQ(console.count("is not a number"), 1);
 }
 
+TEST_F(DetailRows, ASpecialSpotActsInPlaceOfItsRowAndAHeldOneUntilTheFingerLifts) {
+    openDoor(R"("key_a": "_lampA", "key_b": "_btn23lA", "key_c": "163deskOperate")", R"({"key": "_lampA"})");
+    EXPECT_EQ(messageAfter("btnDetail__lampA"), "I can't reach it.");
+    EXPECT_EQ(picture(), "00door");
+
+    press({"btnDetail__btn23lA", "itemCloseButton"});
+    EXPECT_EQ(items(), Names{"p_btn23l1"});
+    EXPECT_EQ(spots(), (Names{"_lampA", "163deskOperate"}));
+
+    const engine::Object light = KQ_4Ga_Detail::addPartsAtDetail("163deskOn");
+    press({"btnDetail_163deskOperate"});
+    EXPECT_TRUE(Yes("163deskOnOnce"));
+    EXPECT_EQ(light.opacity(), 0);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/layout.h"
 #include "core/objects.h"
+#include "engine/widgets/audio_source.h"
+#include "platform/audio.h"
 #include "scene/saved_position.h"
 #include "support/fixture_game.h"
 
@@ -79,6 +81,18 @@ TEST_F(Navigation, TheSecondStageBeginsInItsYardUnlessADebugJumpIsPending) {
         EXPECT_EQ(shownView(), "121");
     }
     EXPECT_FALSE(KQGD::debugMoveRoomDirect);
+}
+
+TEST_F(Navigation, BackSilencesTheCloseUpButNotItsOwnFootstep) {
+    visit("120moistMark");
+    const auto* effects = KQD::Obj("Canvas").get<engine::AudioSource>();
+    ASSERT_TRUE(effects->isLooping());
+    std::optional<bool> afterTheSilence;
+    platform::audio::observe([&](const std::string& path, float) {
+        if (path.find("bootsWalk_03") != std::string::npos) afterTheSilence = !effects->isLooping();
+    });
+    press({"BtnBack"});
+    EXPECT_EQ(afterTheSilence, true);
 }
 
 }  // namespace
