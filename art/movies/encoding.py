@@ -12,7 +12,7 @@ from .film import FRAME_RATE, SIZE, frames
 BIRDS_GAIN = 0.8
 PICTURE = (
     "-vf scale=out_color_matrix=bt709,format=yuv420p -colorspace bt709 -color_primaries bt709 -color_trc bt709"
-    " -c:v libx264 -preset medium -crf 26 -aq-mode 3 -g 600 -threads 4"
+    " -c:v libx264 -preset slow -crf 29 -bf 8 -g 600 -threads 4"
 )
 SOUND = "-c:a aac -b:a 64k"
 

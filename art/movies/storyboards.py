@@ -22,7 +22,7 @@ STAGE_CLEAR = Movie(
     8,
     "clear",
     (
-        Take(WHITE, 0),
+        Take(BLACK, 0),
         Take("st1clear1", 0, WHOLE, Framing(1.16), dissolve=0.7),
         Take("st1clear2", 1.7, WHOLE, Framing(1.16, y=0.45)),
         Take("101", 4, Framing(1, 0.3), Framing(1.14, 0.7)),
@@ -34,7 +34,7 @@ ENDING = Movie(
     13,
     "ending",
     (
-        Take(WHITE, 0),
+        Take(BLACK, 0),
         Take("120", 0, Framing(1.14, 0.1, 0.7), Framing(1.14, 0.9, 0.7), dissolve=0.8),
         Take("141", 2, Framing(1.12, y=0.6), WHOLE),
         Take("161", 4.2, WHOLE, Framing(1.3, y=0.52)),
@@ -44,17 +44,16 @@ ENDING = Movie(
     cues=((6.2, "OpenDoor4_b"),),
 )
 
-# The promotion page loops it, and changes its caption as each of the first three pictures gives way.
+# The promotion page changes its caption with the first two dissolves; the rewarded ad stays on the last frame.
 PROMOTION = Movie(
     10,
     "promotion",
     (
         Take(BLACK, 0),
         Take("00", 0, Framing(1.18, 0.1), Framing(1.18, 0.9), dissolve=0.4),
-        Take("20", 2.6, WHOLE, Framing(1.1, y=0.6), dissolve=0.7),
-        Take("40", 5.1, Framing(1.1, y=0.6), WHOLE, dissolve=0.7),
-        Take("101", 7.2, Framing(1, 0.8), Framing(1.08, 0.4), dissolve=0.7),
-        Take(BLACK, 9.6, dissolve=0.4),
+        Take("41", 2.6, WHOLE, Framing(1.1, y=0.6), dissolve=0.7),
+        Take("120", 5.1, Framing(1.1, y=0.6), WHOLE, dissolve=0.7),
+        Take("titleBack", 7.2, Framing(1.12, 0.6), WHOLE, dissolve=0.7, comes_to_rest=True),
     ),
 )
 
