@@ -30,7 +30,8 @@ void RandomPlayer::play(int acts) {
 
 void RandomPlayer::act() {
     const int dice = below(100);
-    if (dice < 70) return tapSomething();
+    if (dice < 58) return tapSomething();
+    if (dice < 70) return tryAnItem();
     if (dice < 76) return tapAnywhere();
     if (dice < 78) return drag();
     if (dice < 79) return stepOut();
@@ -38,18 +39,27 @@ void RandomPlayer::act() {
     below(2) == 0 ? switchAway() : restart();
 }
 
-void RandomPlayer::tapSomething() {
+// One of the targets whose names begin so.
+void RandomPlayer::tapSomething(std::string_view prefix) {
     const Sight& sight = phone_.sight();
+    const auto appeal = [&](const std::string& name) {
+        return name.starts_with(prefix) ? appealOf(name, sight) : 0;
+    };
     int total = 0;
-    for (const auto& target : sight.targets) total += appealOf(target.name, sight);
-    if (total == 0) return phone_.wait(1);
+    for (const auto& target : sight.targets) total += appeal(target.name);
+    if (total == 0) return phone_.wait(kFrame);
 
     auto target = sight.targets.begin();
-    for (int dice = below(total); (dice -= appealOf(target->name, sight)) >= 0;) ++target;
+    for (int dice = below(total); (dice -= appeal(target->name)) >= 0;) ++target;
     const engine::Vec2 middle = target->rect.center();
     phone_.tap(target->name.empty() ? fmt::format("{} {}", middle.x, middle.y) : target->name);
     // Most delays in the game are a few frames long, and the next tap should fall before, on and after them.
     if (const int frames = below(8) - 2; frames > 0) phone_.wait(frames * kFrame);
+}
+
+void RandomPlayer::tryAnItem() {
+    tapSomething("p_");
+    tapSomething("btnDetail_");
 }
 
 void RandomPlayer::tapAnywhere() {

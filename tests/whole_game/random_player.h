@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <string_view>
 
 #include "phone.h"
 
@@ -15,7 +16,8 @@ public:
 
 private:
     void act();
-    void tapSomething();
+    void tapSomething(std::string_view prefix = "");
+    void tryAnItem();
     void tapAnywhere();
     void drag();
     void rest();

@@ -28,9 +28,9 @@ constexpr Way kWays[] = {
 // clang-format on
 
 // The first of these that a screen offers leads towards the game, or on to the closing screen.
-constexpr const char* kWaysOn[] = {"AdClose",   "btn_つづきから", "btn_はじめから", "btnNext",
-                                   "BtnSkip",   "btnOk",          "BtnBack",        "ButtonBack",
-                                   "BtnCansel", "BtnClose",       "btnNo",          "btnYes"};
+constexpr const char* kWaysOn[] = {
+    "AdClose",    "btn_つづきから", "btn_はじめから", "btnNext",         "BtnSkip", "btnOk", "BtnBack",
+    "ButtonBack", "BtnCansel",      "BtnClose",       "itemCloseButton", "btnNo",   "btnYes"};
 
 // The first stretch of a shortest walk; null when there is none.
 const Way* firstWay(int from, int to) {
