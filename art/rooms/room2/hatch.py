@@ -47,7 +47,7 @@ def build(room):
         at=CENTRE - Vector((0, 0, WELL + 0.02)),
     )
 
-    key = lay("keyFloor", 0.15, k.group("key", (0, -0.045, 0), (0, 90, 0), parent=lock), turn=(0, 0, 90))
+    key = lay("keyFloor", 0.15, k.group("key", (0, -0.045, 0), (0, 15, 0), parent=lock), turn=(0, 0, 90))
     hide(key)()
     shut = room.shot("21floor", camera(CENTRE + Vector((0.1, -0.8, 0.95)), CENTRE, lens=66))
     shut.overlay("21floorSet", show(key))
