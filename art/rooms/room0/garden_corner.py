@@ -149,7 +149,7 @@ def _cabinet(room, at):
     lock = plate(
         controls.sea_quilt([0] * 4), 0.42, k.chrome(), at=(0, 0.004, 0), parent=k.part(cabinet, "leftFace")
     )
-    k.potted(k.trailing, 0.09, size=0.25, reach=0.1, at=(0.36, 0.05, 0.92), parent=cabinet)
+    k.potted(k.trailing, 0.09, size=0.04, reach=0.1, at=(0.36, 0.05, 0.92), parent=cabinet)
     k.jug(0.08, 0.24, k.ceramic(BLUE), at=(-0.3, 0.05, 0.92), parent=cabinet)
     box = casket((0.36, 0.24, 0.32), k.paint(CREAM), name="tileBox", at=(-0.2, -0.08, 0), parent=floor)
     pad = plate(controls.tile_pad(), 0.18, k.chrome(), 0.01, parent=k.part(box, "front"))
