@@ -28,6 +28,8 @@ public:
         if (held_ > 0) out += static_cast<char>((bits_ << (to_ - held_)) & mask());
     }
 
+    std::uint32_t leftOver() const { return bits_ & ((1U << held_) - 1); }
+
 private:
     std::uint32_t mask() const { return (1U << to_) - 1; }
 
@@ -60,6 +62,7 @@ std::optional<std::string> decode(std::string_view text) {
         if (digit == std::string_view::npos) return std::nullopt;
         regrouper.push(static_cast<std::uint32_t>(digit), bytes);
     }
+    if (regrouper.leftOver() != 0) return std::nullopt;
     return bytes;
 }
 
