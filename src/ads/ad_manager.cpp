@@ -25,35 +25,35 @@ std::function<void()> onMainThread(std::function<void()> work) {
 
 struct KQ_AdManager::Controllers {
     explicit Controllers(platform::AdNetwork& network)
-        : banner(network),
-          rectangle(network, "Canvas"),
-          interstitial(network),
-          rewarded(network),
-          appOpen(network) {}
+        : bannerAdController(network),
+          rectangleAdController(network, "Canvas"),
+          interstitialAdController(network),
+          rewardedAdController(network),
+          appOpenAdController(network) {}
 
     void requestAll() {
-        banner.RequestBannerAd();
-        banner.HideBanner();
-        rectangle.RequestRectangleAd();
-        rectangle.HideRectangleAd();
-        interstitial.RequestInterstitialAd();
-        rewarded.RequestRewardedAd();
-        appOpen.RequestAppOpenAd();
+        bannerAdController.RequestBannerAd();
+        bannerAdController.HideBanner();
+        rectangleAdController.RequestRectangleAd();
+        rectangleAdController.HideRectangleAd();
+        interstitialAdController.RequestInterstitialAd();
+        rewardedAdController.RequestRewardedAd();
+        appOpenAdController.RequestAppOpenAd();
     }
 
     void destroyAll() {
-        banner.DestroyAd();
-        rectangle.DestroyAd();
-        interstitial.DestroyInterstitialAd();
-        rewarded.DestroyAd();
-        appOpen.DestroyAd();
+        bannerAdController.DestroyAd();
+        rectangleAdController.DestroyAd();
+        interstitialAdController.DestroyInterstitialAd();
+        rewardedAdController.DestroyAd();
+        appOpenAdController.DestroyAd();
     }
 
-    KQ_BannerAdController banner;
-    KQ_RectangleAdController rectangle;
-    KQ_InterstitialAdController interstitial;
-    KQ_RewardedAdController rewarded;
-    KQ_AppOpenAdController appOpen;
+    KQ_BannerAdController bannerAdController;
+    KQ_RectangleAdController rectangleAdController;
+    KQ_InterstitialAdController interstitialAdController;
+    KQ_RewardedAdController rewardedAdController;
+    KQ_AppOpenAdController appOpenAdController;
 };
 
 KQ_AdManager::KQ_AdManager() = default;
@@ -103,7 +103,7 @@ void KQ_AdManager::onResume() {
     }
     KQ_Debug::Log("App resumed. Showing App Open ad.");
     ShowAppOpenAd();
-    if (auto* ads = controllers()) ads->appOpen.RequestAppOpenAd();
+    if (auto* ads = controllers()) ads->appOpenAdController.RequestAppOpenAd();
 }
 
 KQ_AdManager::Controllers* KQ_AdManager::controllers() {
@@ -111,31 +111,31 @@ KQ_AdManager::Controllers* KQ_AdManager::controllers() {
 }
 
 void KQ_AdManager::ShowBanner() {
-    if (auto* ads = controllers()) ads->banner.ShowBanner();
+    if (auto* ads = controllers()) ads->bannerAdController.ShowBanner();
 }
 
 void KQ_AdManager::HideBannerAd() {
-    if (auto* ads = controllers()) ads->banner.HideBanner();
+    if (auto* ads = controllers()) ads->bannerAdController.HideBanner();
 }
 
 void KQ_AdManager::ShowFooterBannerAd() {
-    if (auto* ads = controllers()) ads->banner.ShowFooterBanner();
+    if (auto* ads = controllers()) ads->bannerAdController.ShowFooterBanner();
 }
 
 void KQ_AdManager::HideFooterBannerAd() {
-    if (auto* ads = controllers()) ads->banner.HideFooterBanner();
+    if (auto* ads = controllers()) ads->bannerAdController.HideFooterBanner();
 }
 
 void KQ_AdManager::ShowRectangleAd() {
-    if (auto* ads = controllers()) ads->rectangle.ShowRectangleAd();
+    if (auto* ads = controllers()) ads->rectangleAdController.ShowRectangleAd();
 }
 
 void KQ_AdManager::HideRectangleAd() {
-    if (auto* ads = controllers()) ads->rectangle.HideRectangleAd();
+    if (auto* ads = controllers()) ads->rectangleAdController.HideRectangleAd();
 }
 
 bool KQ_AdManager::ShowInterstitialAd() {
-    return controllers() && controllers()->interstitial.ShowInterstitialAd();
+    return controllers() && controllers()->interstitialAdController.ShowInterstitialAd();
 }
 
 bool KQ_AdManager::IsInterstitialAdsUnavailable() {
@@ -143,13 +143,13 @@ bool KQ_AdManager::IsInterstitialAdsUnavailable() {
 }
 
 void KQ_AdManager::ShowRewardedAd(int coinAmount) {
-    if (auto* ads = controllers()) ads->rewarded.ShowRewardedAd(coinAmount);
+    if (auto* ads = controllers()) ads->rewardedAdController.ShowRewardedAd(coinAmount);
 }
 
 bool KQ_AdManager::PrepareRewardAd() {
-    return controllers() && controllers()->rewarded.PrepareRewardAd();
+    return controllers() && controllers()->rewardedAdController.PrepareRewardAd();
 }
 
 void KQ_AdManager::ShowAppOpenAd() {
-    if (auto* ads = controllers()) ads->appOpen.ShowAppOpenAd();
+    if (auto* ads = controllers()) ads->appOpenAdController.ShowAppOpenAd();
 }

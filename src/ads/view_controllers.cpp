@@ -2,7 +2,6 @@
 
 #include "core/configuration.h"
 #include "core/log.h"
-#include "engine/widgets/canvas.h"
 
 using platform::AdEvent;
 using platform::AdFormat;
@@ -46,8 +45,8 @@ KQ_RectangleAdController::KQ_RectangleAdController(platform::AdNetwork& network,
     : _rectangleHelp(network, AdFormat::Rectangle, "rectangle view",
                      [](const AdEvent& event) { logAdEvent("rectangle view", event); }) {
     const engine::Object canvas = engine::find(canvasName);
-    _hasCanvas = canvas.get<engine::Canvas>() != nullptr;
-    if (!_hasCanvas) {
+    _canvas = canvas.get<engine::Canvas>();
+    if (!_canvas) {
         KQ_Debug::LogError((canvas ? "[KQ] Missing Canvas or Plaque on: " : "[KQ] Canvas not found: ") +
                            canvasName);
     }
@@ -62,7 +61,7 @@ void KQ_RectangleAdController::RequestRectangleAd() {
 
 void KQ_RectangleAdController::CreateRectangleAd() {
     KQ_Debug::Log("Creating banner view.");
-    if (!_hasCanvas) return KQ_Debug::LogError("[KQ] Canvas is null. Please check scene or canvasName.");
+    if (!_canvas) return KQ_Debug::LogError("[KQ] Canvas is null. Please check scene or canvasName.");
     const std::string unitId = KQGD::RectangleId();
     KQ_Debug::Log("[KQ] ===============================================");
     KQ_Debug::Log("[KQ] RectangleId =(" + unitId + ")");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/ad_slot.h"
+#include "engine/widgets/canvas.h"
 
 // The ads that share the screen with the game.
 
@@ -37,5 +38,5 @@ private:
     void CreateRectangleAd();
 
     AdSlot _rectangleHelp;
-    bool _hasCanvas = false;
+    engine::Handle<engine::Canvas> _canvas;
 };

@@ -14,7 +14,7 @@ constexpr const char* dialogScene = "8_ModalHalfTime";
 /// The timer. It lives in the game scene, so leaving that scene starts the count again.
 class z_KQGa_HalfTime : public engine::Component {
 public:
-    void ReturnToMainScene() const { run(TransitionToSceneAfterDelay()); }
+    void ReturnToMainScene() { startTimer(); }
 
 private:
     void configure(engine::Fields& fields) override {
@@ -24,7 +24,12 @@ private:
     void start() override {
         const int setting = parseInteger(KQGD::restTime).value_or(0);
         KQ_Debug::Log(fmt::format("整数です：{}", setting));
-        if (setting > 0) run(TransitionToSceneAfterDelay());
+        if (setting > 0) startTimer();
+    }
+
+    void startTimer() {
+        sceneTransitionStepper.stop();
+        sceneTransitionStepper = run(TransitionToSceneAfterDelay());
     }
 
     engine::Routine TransitionToSceneAfterDelay() const {
@@ -34,6 +39,7 @@ private:
     }
 
     float gameRestTime = 900;
+    engine::RoutineHandle sceneTransitionStepper;
 };
 
 class KQ_8HalfTime : public engine::Component {
@@ -59,7 +65,7 @@ class KQ_8HalfTime : public engine::Component {
     static void OnTouchBtn() {
         engine::unloadScene(dialogScene);
         showInterstitialBefore("4_Game");
-        if (const auto* timer = engine::findComponent<z_KQGa_HalfTime>()) timer->ReturnToMainScene();
+        if (auto* timer = engine::findComponent<z_KQGa_HalfTime>()) timer->ReturnToMainScene();
     }
 
     engine::Object TextTitle, TextDetail1, TextDetail2, TextBtnContinue;

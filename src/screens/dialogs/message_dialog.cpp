@@ -30,7 +30,7 @@ void KQModalOneBtn::start() {
     titleText.setText(modalTitle);
     messageText.setText(fmt::format("{}", fmt::join(modalMessages, "\n\n")));
     KQD::SetupButton("btnOk", [] {
-        engine::unloadScene(dialogScene);
         if (const auto action = std::exchange(modalAction, {})) action();
+        engine::unloadScene(dialogScene);
     });
 }

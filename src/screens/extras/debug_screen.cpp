@@ -16,8 +16,8 @@ class z_KQ_debug : public engine::Component {
     void configure(engine::Fields& fields) override {
         fields.offer("OnTouchBtnRoom", [this](const std::string& tag) { OnTouchBtnRoom(tag); });
         fields.offer("OnTouchBtnItem", [this](const std::string& tag) { OnTouchBtnItem(tag); });
-        fields.offer("OnTouchBtnAdOn", [this](const std::string&) { switchAds(1); });
-        fields.offer("OnTouchBtnAdOff", [this](const std::string&) { switchAds(0); });
+        fields.offer("OnTouchBtnAdOn", [this](const std::string&) { OnTouchBtnAdOn(); });
+        fields.offer("OnTouchBtnAdOff", [this](const std::string&) { OnTouchBtnAdOff(); });
         fields.offer("OnTouchBtnClose", [](const std::string&) { OnTouchBtnClose(); });
     }
 
@@ -61,6 +61,9 @@ class z_KQ_debug : public engine::Component {
         KQ_Debug::Log(" OnTouchBtnItem = " + tag);
         KQ_GaData::AddItemToItemList("p_" + tag);
     }
+
+    void OnTouchBtnAdOn() { switchAds(1); }
+    void OnTouchBtnAdOff() { switchAds(0); }
 
     void switchAds(int on) {
         KQD::PlaySE(clickSound);

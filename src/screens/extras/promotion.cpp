@@ -53,18 +53,23 @@ class KQ_9VideoAdCtr : public engine::Component {
     void update(double /*seconds*/) override { showMoment(videoPlayer->time()); }
 
     void showMoment(double time) const {
-        const std::string caption = captionAt(time);
-        textObject.setText(caption);
-        textObject.setActive(!caption.empty());
-        buttonPromoted.object().setActive(time >= promotedButtonTime);
-        buttonPlayNow.object().setActive(time < promotedButtonTime);
+        const bool promotedButtonShown = time >= promotedButtonTime;
+        buttonPromoted.object().setActive(promotedButtonShown);
+        buttonPlayNow.object().setActive(!promotedButtonShown);
+        for (std::size_t i = 0; i < localized.size(); ++i) {
+            if (time >= boundaries[i] && time < boundaries[i + 1]) return ShowText(localized[i]);
+        }
+        HideText();
     }
 
-    std::string captionAt(double time) const {
-        for (std::size_t i = 0; i < localized.size(); ++i) {
-            if (time >= boundaries[i] && time < boundaries[i + 1]) return localized[i];
-        }
-        return "";
+    void ShowText(const std::string& text) const {
+        textObject.setActive(true);
+        textObject.setText(text);
+    }
+
+    void HideText() const {
+        textObject.setText("");
+        textObject.setActive(false);
     }
 
     engine::Handle<engine::VideoPlayer> videoPlayer;

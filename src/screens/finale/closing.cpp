@@ -23,10 +23,10 @@ class KQ9_EndLine : public Component {
     }
 
     void start() override {
-        KQD::SetupButton("BtnLINE", [] { platform::url::open(KQGD::LINE_URL()); });
+        KQD::SetupButton("BtnLINE", OnTouchBtnLINE);
         KQD::SetupButton("ButtonClose", [this] { OnTouchBtnCloseLINE(); });
         KQD::SetupButton("BtnTitle", OnTouchBtnTitle);
-        KQD::SetupButton("BtnReset", askToReset);
+        KQD::SetupButton("BtnReset", OnTouchBtnRest);
 
         ButtonLayout.setOpacity(0);
         LINE_Veil.setOpacity(0);
@@ -47,6 +47,9 @@ class KQ9_EndLine : public Component {
         txReset.setText(KQ_DB::localizeText("リセット"));
         fadeTo(ButtonLayout, buttonsOpacity, 2).delayed(1).play();
     }
+
+    static void OnTouchBtnLINE() { platform::url::open(KQGD::LINE_URL()); }
+    static void OnTouchBtnRest() { askToReset(); }
 
     static void OnTouchBtnTitle() {
         if (KQD::No("AdFixed") || !showInterstitialBefore("1_Title")) fadeToScene("1_Title");

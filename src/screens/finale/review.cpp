@@ -59,7 +59,10 @@ class KQAskReview : public engine::Component {
         KQ_Debug::Log(" ShowThankYou");
         say("ありがとう¥ございました！", false);
         btnNo.setActive(false);
-        rewire(btnYes.name(), [this] { OnTouchBtn("close"); });
+        if (const auto button = KQD::Btn(btnYes.name())) {
+            button->onClick.clear();
+            button->onClick.add([this] { OnTouchBtn("close"); });
+        }
         KQD::SetText("TextBtnYes", KQ_DB::localizeText("閉じる"));
     }
 

@@ -67,7 +67,7 @@ class KQ_5_3ConfirmUseCoin : public OneChoiceScreen {
         KQ_AdManager::ShowRectangleAd();
         KQ_AdManager::HideFooterBannerAd();
         KQD::SetBackgroundImages();
-        modalPlaque.setSize({modalPlaque.size().x, heightWithAds});
+        UpdateModalHeight();
         KQD::SetText("TextNow", KQ_DB::localizeText("現在"));
         KQD::SetText("TextCoinCount", coinBalanceText());
         KQD::SetText("TextTitle", KQ_DB::localizeText("確認"));
@@ -80,6 +80,8 @@ class KQ_5_3ConfirmUseCoin : public OneChoiceScreen {
         for (const char* name : {"BtnCansel", "BtnYes"})
             KQD::SetupButton(name, [this, name] { OnTouchBtn(name); });
     }
+
+    void UpdateModalHeight() const { modalPlaque.setSize({modalPlaque.size().x, heightWithAds}); }
 
     void OnTouchBtn(const std::string& tagName) {
         KQ_AdManager::HideRectangleAd();

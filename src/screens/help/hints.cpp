@@ -52,9 +52,9 @@ class KQHintAnsList : public OneChoiceScreen {
     void start() override {
         KQ_AdManager::HideFooterBannerAd();
         KQD::SetBackgroundImages();
-        modalPlaque.setSize({modalPlaque.size().x, heightWithAds});
+        UpdateModalHeight();
         KQD::SetText("TextTitle", KQ_DB::localizeText("ヒントと答え"));
-        showPosition(textVersion, fmt::format("#{}-{}", KQD::itKey("STAGE"), KQGD::itFlag));
+        showPosition(textVersion, screens::progressMark());
         KQD::SetText("TextCoinCount", coinBalanceText());
         KQD::SetText("TextFree", KQ_DB::localizeTextFrKey("Free"));
         for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -63,6 +63,8 @@ class KQHintAnsList : public OneChoiceScreen {
         }
         KQD::SetupButton("BtnBack", [this] { OnTouchBtn("Back"); });
     }
+
+    void UpdateModalHeight() const { modalPlaque.setSize({modalPlaque.size().x, heightWithAds}); }
 
     void OnTouchBtn(const std::string& tagName) {
         KQ_Debug::Log(" OnTouchBtn = " + tagName);

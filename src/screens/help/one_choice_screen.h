@@ -2,17 +2,16 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "screens/toolkit.h"
 
 /// A screen whose buttons act a moment after the tap, once the click has been seen and heard. The first tap
 /// decides: another within that moment does nothing, so that nothing is paid for twice.
 class OneChoiceScreen : public engine::Component {
 protected:
     void choose(std::function<void()> action) {
-        constexpr double reactionTime = 0.1;
         if (chosen_) return;
         chosen_ = true;
-        after(reactionTime, [this, action = std::move(action)] {
+        after(screens::reactionTime, [this, action = std::move(action)] {
             action();
             chosen_ = false;
         });

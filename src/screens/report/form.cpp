@@ -55,11 +55,14 @@ class KQ_7Report0 : public engine::Component {
         bugDescriptionField->onChanged.add([this](const std::string&) { CheckInput(); });
         bugSituationField->onChanged.add([this](const std::string&) { CheckInput(); });
         nextButton->onClick.add([this] { OnNextButtonPressed(); });
-        setupDelayedButton("BtnBack", [] { engine::loadScene("4_Game"); });
+        setupDelayedButton("BtnBack", OnBackButtonPressed);
     }
+
+    static void OnBackButtonPressed() { engine::loadScene("4_Game"); }
 
     void CheckInput() const {
         const bool isComplete = !isBlank(bugDescriptionField->text() + bugSituationField->text());
+        nextButton->interactable = isComplete;
         nextButton.object().setActive(isComplete);
         cooperationRequestText.setActive(isComplete);
     }

@@ -44,6 +44,8 @@ class KQ_7Report1Top : public engine::Component {
             static_cast<std::size_t>(fields.number("maxCharacters", static_cast<float>(maxCharacters)));
     }
 
+    void wake() override { KQ_Debug::Log(" KQ_7Report1Top Awake"); }
+
     void start() override {
         KQ_Debug::Log(" KQConfirmSendMail Start");
         KQD::SetBasicScrollView();
@@ -62,12 +64,13 @@ class KQ_7Report1Top : public engine::Component {
 
     void showTopic(const std::string& name, const Topic& topic) const {
         SetText(name, localizeTextFrKey(topic.title));
-        auto characters = engine::charactersOf(KQD::ReplaceAll(localizeTextFrKey(topic.advice), "\n\n", " "));
+        auto characters = engine::charactersOf(localizeTextFrKey(topic.advice));
         if (characters.size() > maxCharacters) {
             characters.resize(maxCharacters);
             characters.emplace_back("...");
         }
-        SetText("a_" + name, fmt::format("{}", fmt::join(characters, "")));
+        // The card has no room for the blank line between two paragraphs.
+        SetText("a_" + name, KQD::ReplaceAll(fmt::format("{}", fmt::join(characters, "")), "\n\n", " "));
     }
 
     static void leaveFor(const std::string& scene) {
@@ -84,6 +87,8 @@ class KQ_7Report1Top : public engine::Component {
 };
 
 class KQ_7Report2Detail : public engine::Component {
+    void wake() override { KQ_Debug::Log(" KQ_7Report2Detail Awake"); }
+
     void start() override {
         KQ_Debug::Log(" KQConfirmSendMail Start");
         setUpAdvicePage(KQGD::flagMailCategory == "NoHint" ? noHint : wrongAnswer);
@@ -92,6 +97,8 @@ class KQ_7Report2Detail : public engine::Component {
 };
 
 class KQ_7Report3Bug : public engine::Component {
+    void wake() override { KQ_Debug::Log(" KQ_7Report3Bug Awake"); }
+
     void start() override {
         KQ_Debug::Log(" KQ7_Report3Bug Start");
         setUpAdvicePage(bug);

@@ -27,8 +27,10 @@ class KQ_6_1Localize : public engine::Component {
         const std::string title = KQ_DB::locTextFrEn("Language");
         KQ_Debug::Log(" title = " + title);
         textTitle.setText(title);
-        setupDelayedButton("BtnBack", [] { engine::loadScene("4_Game"); });
+        setupDelayedButton("BtnBack", OnTouchBack);
     }
+
+    static void OnTouchBack() { engine::loadScene("4_Game"); }
 
     void addButton(const Language& language, std::size_t index) {
         const std::string code = language.code;

@@ -15,6 +15,10 @@ void visit(const std::string& scene) {
     engine::loadScene(scene);
 }
 
+void logTouch(const std::string& tag) {
+    KQ_Debug::Log(" OnTouchLocBtn = " + tag);
+}
+
 struct Entry {
     const char* tag;  ///< Also the English text by which its label is looked up.
     void (*action)();
@@ -44,25 +48,36 @@ constexpr Entry tiles[] = {
     {"LINE", [] { platform::url::open(KQGD::LINE_URL()); }},
 };
 
-constexpr Entry back{"Back", [] { engine::loadScene("4_Game"); }};
+constexpr Entry back{"Back", [] {
+                         logTouch("Back");
+                         engine::loadScene("4_Game");
+                     }};
+
+// The flag beside each preference tells the next start to keep the player's value.
 
 void OnSliderBgmChanged(float value) {
     KQ_Debug::Log(fmt::format("【value】= {}", value));
+    KQD::setFloat("BgmVol", value);
+    KQD::set("BgmVolSet");
     KQ_Sound::setBGMVolume(value * KQ_Sound::BGM_Vol_Control);
+}
+
+void OnSliderSeChanged(float value) {
+    KQD::setFloat("SeVol", value);
+    KQD::set("SeVolSet");
 }
 
 void OnSliderMoveTimeChanged(float value) {
     KQ_Debug::Log(fmt::format("【value】= {}", value));
+    KQD::setFloat("RoomMoveTime", value);
+    KQD::set("RoomMoveTimeSet");
     KQGD::RoomMoveTime = value;
 }
 
-/// The flag beside the preference tells the next start to keep the player's value.
-void bindToPreference(engine::Handle<engine::Slider> slider, const std::string& key) {
+/// The value goes in before the handler, since showing a setting is not choosing it.
+void setUpSlider(engine::Handle<engine::Slider> slider, const std::string& key, void (*onChanged)(float)) {
     slider->setValue(KQD::floatKey(key));
-    slider->onChanged.add([key](float value) {
-        KQD::setFloat(key, value);
-        KQD::set(key + "Set");
-    });
+    slider->onChanged.add(onChanged);
 }
 
 class KQ_6_0Set : public engine::Component {
@@ -86,15 +101,13 @@ class KQ_6_0Set : public engine::Component {
         }
         KQD::SetupButton("BtnBack", [this] { OnTouchSetBtn(back); });
 
-        bindToPreference(sliderBGM, "BgmVol");
-        bindToPreference(sliderSE, "SeVol");
-        bindToPreference(sliderMoveTime, "RoomMoveTime");
-        sliderBGM->onChanged.add(OnSliderBgmChanged);
-        sliderMoveTime->onChanged.add(OnSliderMoveTimeChanged);
+        setUpSlider(sliderBGM, "BgmVol", OnSliderBgmChanged);
+        setUpSlider(sliderSE, "SeVol", OnSliderSeChanged);
+        setUpSlider(sliderMoveTime, "RoomMoveTime", OnSliderMoveTimeChanged);
     }
 
     void OnTouchSetBtn(const Entry& entry) const {
-        KQ_Debug::Log(fmt::format(" OnTouchLocBtn = {}", entry.tag));
+        logTouch(entry.tag);
         after(reactionTime, entry.action);
     }
 

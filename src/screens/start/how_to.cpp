@@ -103,41 +103,61 @@ class KQ_2HowToAndTrack : public Component {
 
         // Only this loop stops: an event of the game may still have rewards on their way.
         loop.stop();
-        const double firstPressEnds = firstPressBegins() + 2 * pushTime;
-        const double secondPressTurns = firstPressEnds + WaitAfterPush1Time + pushTime;
-        loop =
-            together({Hand(page), Circle(page), ImageNextRepeat(ImageNext, page.afterFirst, firstPressEnds),
-                      ImageNextRepeat(ImageNext2, page.afterSecond, secondPressTurns)})
-                .repeat(Tween::forever)
-                .play();
+        loop = (page.secondTap ? twoTaps(page) : oneTap(page)).repeat(Tween::forever).play();
+    }
+
+    Tween oneTap(const Page& page) const {
+        return together({HandOnce(page.firstTap), CircleOnce(page.firstTap), ImageNextRepeat(page.afterFirst),
+                         hide(ImageNext2)});
+    }
+
+    Tween twoTaps(const Page& page) const {
+        return together({HandTwiceMove(page.firstTap, *page.secondTap),
+                         CircleTwiceMove(page.firstTap, *page.secondTap), ImageNextRepeat(page.afterFirst),
+                         ImageNext2RepeatForTwice(page.afterSecond)});
     }
 
     double firstPressBegins() const { return startWaitTime + handMoveTime + handWaitTime; }
+    double firstPressEnds() const { return firstPressBegins() + 2 * pushTime; }
 
-    Tween Hand(const Page& page) const {
-        const Tween press =
-            sequence({scaleTo(ImageHand, pressedScale, pushTime), scaleTo(ImageHand, 1, pushTime)});
-        const Tween arrive =
-            together({moveTo(ImageHand, page.firstTap, handMoveTime),
-                      rotateTo(ImageHand, handTilt, handMoveTime), scaleTo(ImageHand, 1, handMoveTime)});
-        const Tween again = page.secondTap
-                                ? sequence({moveTo(ImageHand, *page.secondTap, WaitAfterPush1Time), press})
-                                : pause(0);
-        return sequence({hide(ImageHand), pause(startWaitTime), show(ImageHand), arrive, pause(handWaitTime),
-                         press, again, hide(ImageHand), pause(keepTime)});
+    Tween press() const {
+        return sequence({scaleTo(ImageHand, pressedScale, pushTime), scaleTo(ImageHand, 1, pushTime)});
     }
 
-    Tween Circle(const Page& page) const {
-        const auto flash = [this](Vec2 point, double wait) {
-            return sequence({hide(ImageCircle), moveTo(ImageCircle, point, 0), pause(wait),
-                             fadeTo(ImageCircle, 1, pushTime), pause(pushTime), hide(ImageCircle)});
-        };
-        return sequence({flash(page.firstTap, firstPressBegins()),
-                         page.secondTap ? flash(*page.secondTap, WaitAfterPush1Time) : pause(0)});
+    Tween HandOnce(Vec2 point, const Tween& afterPress = pause(0)) const {
+        const Tween arrive =
+            together({moveTo(ImageHand, point, handMoveTime), rotateTo(ImageHand, handTilt, handMoveTime),
+                      scaleTo(ImageHand, 1, handMoveTime)});
+        return sequence({hide(ImageHand), pause(startWaitTime), show(ImageHand), arrive, pause(handWaitTime),
+                         press(), afterPress, hide(ImageHand), pause(keepTime)});
+    }
+
+    /// With both points the same, the slide is the pause of a double tap.
+    Tween HandTwiceMove(Vec2 first, Vec2 second) const {
+        return HandOnce(first, sequence({moveTo(ImageHand, second, WaitAfterPush1Time), press()}));
+    }
+
+    Tween flash(Vec2 point, double wait) const {
+        return sequence({hide(ImageCircle), moveTo(ImageCircle, point, 0), pause(wait),
+                         fadeTo(ImageCircle, 1, pushTime), pause(pushTime), hide(ImageCircle)});
+    }
+
+    Tween CircleOnce(Vec2 point) const { return flash(point, firstPressBegins()); }
+
+    Tween CircleTwiceMove(Vec2 first, Vec2 second) const {
+        return sequence({CircleOnce(first), flash(second, WaitAfterPush1Time)});
+    }
+
+    Tween ImageNextRepeat(const char* picture) const {
+        return showFrom(firstPressEnds(), ImageNext, picture);
+    }
+
+    Tween ImageNext2RepeatForTwice(const char* picture) const {
+        return showFrom(firstPressEnds() + WaitAfterPush1Time + pushTime, ImageNext2, picture);
     }
 
     /// Shows the picture from that moment until the loop starts over.
-    static Tween ImageNextRepeat(Object image, const char* picture, double moment) {
+    static Tween showFrom(double moment, Object image, const char* picture) {
         if (!picture) return hide(image);
         KQD::SetImageSync(image, picture);
         return sequence({hide(image), pause(moment), show(image)});

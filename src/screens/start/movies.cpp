@@ -25,12 +25,14 @@ protected:
     void playThenLeave() {
         KQD::setIt("DisableTouch", 0);
         videoPlayer->setVolume(KQD::floatKey("BgmVol"));
-        videoPlayer->onEnded.add(guarded([this] { LoadNextScene(); }));
+        videoPlayer->onEnded.add(guarded([this] { OnLoopPointReached(); }));
         videoPlayer->onPrepared.add(guarded([this] { OnPrepareCompleted(); }));
         videoPlayer->prepare();
         showCaption();
         timeoutStepper = run(VideoLoadTimeout());
     }
+
+    virtual void OnLoopPointReached() const { LoadNextScene(); }
 
     void LoadNextScene() const {
         timeoutStepper.stop();
@@ -70,9 +72,11 @@ private:
 class KQ_0VideoOpening : public MovieScreen {
     void start() override {
         KQD::set("OpenMovieStartOnce");
-        KQD::SetupButton("BtnSkip", [this] { LoadNextScene(); });
+        KQD::SetupButton("BtnSkip", [this] { OnSkipButtonClicked(); });
         playThenLeave();
     }
+
+    void OnSkipButtonClicked() const { LoadNextScene(); }
 };
 
 struct Reel {
@@ -104,18 +108,22 @@ class KQ1_Video : public MovieScreen {
         console::log(fmt::format("LoadAndPlayVideo= {},{}", reel.clip, reel.nextScene));
         nextScene = reel.nextScene;
         if (reel.caption) textComponent.setText(KQ_DB::localizeTextFrKey(reel.caption));
-        videoPlayer->onEnded.add(guarded([this] { OnLoopPointReached(); }));
-        const engine::Movie movie = engine::findMovie(reel.clip);
+        LoadReelStepper(reel.clip);
+    }
+
+    void LoadReelStepper(const std::string& key) {
+        const engine::Movie movie = engine::findMovie(key);
         videoPlayer->setMovie(movie);
         playThenLeave();
         if (movie) return;
-        console::error(fmt::format("Failed to load Reel from Catalogs at path: {}", reel.clip));
+        console::error("Failed to load Reel from Catalogs at path: " + key);
         LoadNextScene();
     }
 
-    void OnLoopPointReached() const {
+    void OnLoopPointReached() const override {
         console::log("Loop point reached! Argument: " + nextScene);
         console::log("LoopPointReached" + videoPlayer.object().name() + " arg : " + nextScene);
+        LoadNextScene();
     }
 };
 

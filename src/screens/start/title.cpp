@@ -72,14 +72,18 @@ class KQ_1Title : public engine::Component {
     void AutoStart() { run(LoadResourcesThenScene("4_Game")); }
 
     void SetUpUI() {
-        KQD::OptimizeBtnFooter("FooterBtnGp", 0, true);
-        KQD::OptimizeBtnHeader_R("BtnOpening", openingButtonMargin);
+        OptimizeTopAndBottomMargins();
         loadingPanel.setActive(false);
         for (const Object group : {loadingPanel, BackImgBlurVeil, titleVeil, buttonLayout, gayaBtnBack}) {
             group.setOpacity(0);
         }
         OptimizeLogVersionInfo();
         OptimizeStartButtons();
+    }
+
+    static void OptimizeTopAndBottomMargins() {
+        KQD::OptimizeBtnFooter("FooterBtnGp", 0, true);
+        KQD::OptimizeBtnHeader_R("BtnOpening", openingButtonMargin);
     }
 
     void OptimizeLogVersionInfo() const {
