@@ -1,5 +1,6 @@
 #include "ads/ad_manager.h"
 #include "engine/widgets/particles.h"
+#include "scene/saved_position.h"
 #include "screen_test.h"
 #include "screens/extras/time_mark.h"
 
@@ -17,6 +18,22 @@ TEST_F(Finale, StageClearLeadsThroughItsAdIntoTheSecondStage) {
     closeAd();
     EXPECT_EQ(scene(), "4_Game");
     EXPECT_EQ(std::pair(KQGD::STAGE, KQGD::roomID), std::pair(2, 10));
+}
+
+TEST_F(Finale, AClearReplayedFromTheTitleMovesNobody) {
+    open("4_Game");
+    KQGD::ClearSTAGE = 1;
+    KQD::set("PlayedStage2Once");
+    KQ_4Ga::SAVE_StageAndRoomDir(2, 12, 1);
+    goTo("1_Title");
+    press({"BtnOpening", "btnNext"});
+    closeAd();
+    EXPECT_EQ(std::pair(KQGD::roomID, KQGD::dirID), std::pair(12, 1));
+
+    goTo("6_0Set");
+    press({"btnSet_3", "btnYes"});
+    press({"BtnOpening"});
+    EXPECT_EQ(scene(), "1_Title") << "a new game has cleared nothing";
 }
 
 TEST_F(Finale, TheEndingRunsThroughTheReviewToTheTitle) {

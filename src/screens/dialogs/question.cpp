@@ -1,5 +1,6 @@
 // The yes/no question, and the notice that follows a Yes to the data reset.
 
+#include "ads/ad_manager.h"
 #include "platform/url.h"
 #include "play/inventory.h"
 #include "screens/controllers.h"
@@ -38,6 +39,9 @@ class KQModalTwoBtn : public engine::Component {
 
     static void OnTouchYes() {
         if (KQGD::flagTwoBtn == "OpenWexmoor") return platform::url::open(KQGD::AppWexUrl);
+        KQGD::NextViewAfterInterstitial = "0_Load";
+        // Otherwise the title would replay the old game's clear, whose Next skips the new game's first stage.
+        KQGD::ClearSTAGE = 0;
         engine::loadScene("8_ShowAdNotice");
         KQ_GaData::ResetAll();
     }
@@ -56,7 +60,7 @@ class KQ_8ShowAdNotice : public engine::Component {
     void start() override {
         constexpr double adDelay = 1.1;
         TextDetail.setText(KQGD::tempText);
-        engine::delayedCall(adDelay, [] { showInterstitialBefore("0_Load"); });
+        engine::delayedCall(adDelay, [] { KQ_AdManager::ShowInterstitialAd(); });
         // The reset's own fade normally ends this scene first, but it is ignored if another was running.
         run(fadeWhenFree("0_Load"));
     }

@@ -51,20 +51,22 @@ class KQ_9_2StageClear : public engine::Component {
         if (KQGD::ClearSTAGE == 1 || KQGD::ClearSTAGE == 2)
             caption.setText(fmt::format("Stage {} Clear", KQGD::ClearSTAGE));
         KQD::SetText("btnTextNext", KQ_DB::localizeText("次のステージへ"));
-        KQD::SetupButton("btnNext", OnTouchBtn);
+        KQD::SetupButton("btnNext", OnTouchBtn, "BtnNext");
 
         KQD::PlaySE("Shortbridge22-1");
         for (const Entrance& entrance : entrances) enter(entrance);
         KQD::DelayFadeIn("btnNext", 1, nextButtonWait);
     }
 
-    static void OnTouchBtn() {
+    static void OnTouchBtn(const std::string& tagName) {
         KQ_AdManager::HideRectangleAd();
-        KQ_Debug::Log(" OnTouchBtn : BtnNext");
+        KQ_Debug::Log(" OnTouchBtn : " + tagName);
         showInterstitialBefore("4_Game");
         const StageStart& next = KQGD::ClearSTAGE == 2 ? thirdStage : secondStage;
         KQGD::STAGE = next.stage;
-        KQ_4Ga::SAVE_StageAndRoomDir(next.stage, next.room, next.direction);
+        // The title can replay this screen, and by then the next stage has a position of its own.
+        if (KQD::itKey("STAGE") != next.stage)
+            KQ_4Ga::SAVE_StageAndRoomDir(next.stage, next.room, next.direction);
         engine::fadeToScene("4_Game", engine::black, slowFade);
     }
 
