@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
@@ -75,6 +76,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
 
 int runProgram(int argc, const char* const* argv, const std::string& description,
                int (*program)(const Options&)) {
+    // A file that meets the size limit then fails to be written, as on a full disk, rather than end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const auto options = parseOptions(argc, argv, description);
         return options ? program(*options) : EXIT_SUCCESS;

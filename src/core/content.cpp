@@ -81,7 +81,18 @@ int savedStage() {
 }  // namespace
 
 void Open(const std::string& path) {
-    database = Database(path, Database::Access::ReadOnly);
+    const Database opened(path, Database::Access::ReadOnly);
+    // A failed statement passes for a missing row later on, and would leave a game without texts or items.
+    try {
+        opened.checkIntegrity();
+        for (const ContentTable* table : kContentTables) {
+            opened.query(fmt::format("SELECT rowid FROM {} LIMIT 1", table->name));
+        }
+    } catch (const platform::Error& fault) {
+        throw platform::Error(
+            fmt::format("{} is damaged ({}). Delete it and build again.", path, fault.what()));
+    }
+    database = opened;
 }
 
 Cell GetStringFromDetail(const std::string& selectName, const std::string& tagName) {

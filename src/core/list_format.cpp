@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <map>
 
 namespace list_format {
 namespace {
@@ -39,6 +40,7 @@ constexpr std::size_t kFirstCapacity = 4;
 constexpr std::uint8_t kMoreLength = 0x80;
 constexpr int kLengthBits = 7;
 constexpr int kMostLengthBytes = 5;
+constexpr std::size_t kMostGrowth = 16;
 
 class Writer {
 public:
@@ -89,6 +91,8 @@ void require(bool condition) {
 class Reader {
 public:
     explicit Reader(std::string_view input) : rest_(input) {}
+
+    std::size_t remaining() const { return rest_.size(); }
 
     std::string_view bytes(std::uint64_t count) {
         require(count <= rest_.size());
@@ -145,14 +149,17 @@ void readClass(Reader& in) {
 /// A text that occurs twice may be stored once and referred to by its object id.
 std::vector<std::string> readTexts(Reader& in, std::int32_t count) {
     std::vector<std::string> texts;
-    std::vector<std::int32_t> ids;
+    std::map<std::int32_t, std::string_view> byId;
+    // Many references to one long text would let a small stream ask for gigabytes.
+    std::size_t room = kMostGrowth * in.remaining();
     while (std::ssize(texts) < count) {
         const std::uint8_t record = in.byte();
         const std::int32_t id = in.integer();
-        const auto earlier = std::ranges::find(ids, id);
-        require(record == kText || (record == kReference && earlier != ids.end()));
-        texts.push_back(record == kText ? std::string(in.text()) : texts[earlier - ids.begin()]);
-        ids.push_back(id);
+        require(record == kText || (record == kReference && byId.contains(id)));
+        if (record == kText) byId[id] = in.text();
+        require(byId[id].size() <= room);
+        room -= byId[id].size();
+        texts.emplace_back(byId[id]);
     }
     return texts;
 }

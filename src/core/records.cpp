@@ -11,7 +11,8 @@
 namespace {
 
 namespace files = platform::files;
-using Json = nlohmann::ordered_json;
+// Reading copies no value, since a copy of a deeply nested one overflows the stack. The ordered kind would.
+using Json = nlohmann::json;
 
 constexpr const char* kCoinFile = "coinData.json";
 constexpr const char* kCameraFile = "cameraData.json";
@@ -25,19 +26,19 @@ std::optional<Record> readRecord(const char* name, Record (*parse)(const Json&))
     try {
         return parse(Json::parse(files::read(filePath).value_or("")));
     } catch (const std::exception&) {
-        const auto spare = files::setAside(filePath);
-        KQ_Debug::LogError(filePath + " cannot be read" + (spare ? "; it is kept as " + *spare : "") + '.');
+        setAsideUnreadable(filePath);
         return std::nullopt;
     }
 }
 
-void writeRecord(const char* name, const Json& record) {
+void writeRecord(const char* name, const nlohmann::ordered_json& record) {
     const std::string filePath = files::dataPath(name);
     if (!files::replace(filePath, record.dump())) KQ_Debug::LogError(filePath + " cannot be written.");
 }
 
 KQ_CoinData parseCoins(const Json& record) {
-    const Json coins = record.value("coinAmount", Json(0U));
+    if (record.is_object() && !record.contains("coinAmount")) return {};
+    const Json& coins = record.at("coinAmount");
     if (!coins.is_number_unsigned() || coins.get<std::uint64_t>() > kMostCoins) {
         throw platform::Error("not a number of coins");
     }
@@ -52,6 +53,11 @@ KQ_CameraSaveData parseCamera(const Json& record) {
 std::optional<KQ_CameraSaveData> cachedData;
 
 }  // namespace
+
+void setAsideUnreadable(const std::string& path) {
+    const auto spare = files::setAside(path);
+    KQ_Debug::LogError(path + " cannot be read" + (spare ? "; it is kept as " + *spare : "") + '.');
+}
 
 KQ_CoinManager& KQ_CoinManager::Instance() {
     static KQ_CoinManager instance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The coins and the camera unlocks live in files of their own, so that they outlive a data reset. A file
 // that cannot be parsed is set aside, and play goes on as on first use.
 
@@ -39,3 +41,6 @@ void UnlockCamera();
 void UnlockCameraSlot(int slotNumber);
 
 }  // namespace KQ_CameraSaveManager
+
+/// Reports a file of the player's that cannot be understood, and keeps it under another name.
+void setAsideUnreadable(const std::string& path);

@@ -121,7 +121,11 @@ void openCatalogue(const std::string& assetFolder) {
     closeCatalogue();
     std::string faults;
     for (const std::string& folder : platform::files::list(assetFolder)) {
-        if (platform::files::exists(folder + "/catalogue.json")) CatalogueFile{folder, faults}.read();
+        if (platform::files::exists(folder + "/catalogue.json")) {
+            CatalogueFile{folder, faults}.read();
+        } else if (!platform::files::list(folder).empty()) {
+            faults += "\n  " + folder + "/catalogue.json is missing";
+        }
     }
     if (!faults.empty()) platform::console::error("The assets do not match their catalogues:" + faults);
 }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/url.h"
+
 namespace platform {
 namespace {
 
@@ -41,9 +43,10 @@ Database::Row currentRow(sqlite3_stmt* statement) {
 
 Database::Database(const std::string& path, Access access) {
     const int flags =
-        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const std::string uri = "file:" + url::escape(path) + (access == Access::Snapshot ? "?immutable=1" : "");
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection, sqlite3_close);
     if (result != SQLITE_OK) fail(connection, path + ": ");
     sqlite3_busy_timeout(connection, lockPatienceMilliseconds);
@@ -66,6 +69,12 @@ std::vector<Database::Row> Database::query(const std::string& sql,
         rows.push_back(currentRow(statement));
     }
     return rows;
+}
+
+void Database::checkIntegrity() const {
+    const auto verdict = query("PRAGMA quick_check(1)").at(0).begin()->second;
+    // The verdict runs to several lines about pages and cells, which would tell a player nothing.
+    if (verdict != "ok") throw DatabaseError("it fails the integrity check", true);
 }
 
 }  // namespace platform

@@ -27,7 +27,8 @@ private:
 // An SQLite file. Every operation throws DatabaseError when it fails.
 class Database {
 public:
-    enum class Access { ReadOnly, ReadWrite };
+    // Snapshot reads the file as it lies, without the locks and side files that need a writable folder.
+    enum class Access { ReadOnly, ReadWrite, Snapshot };
     using Parameter = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
     // Column name to the cell as text; NULL is nothing.
     using Row = std::map<std::string, std::optional<std::string>, std::less<>>;
@@ -37,6 +38,9 @@ public:
 
     // Runs one statement, with the parameters bound to its question marks.
     std::vector<Row> query(const std::string& sql, const std::vector<Parameter>& parameters = {}) const;
+
+    // Reads every page, and throws if one is damaged.
+    void checkIntegrity() const;
 
 private:
     std::shared_ptr<sqlite3> connection_;

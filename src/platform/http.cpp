@@ -61,9 +61,10 @@ Reply fromNetwork(const std::string& url, double timeoutSeconds) {
     long status = 0;
     curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK) return answered(static_cast<int>(status), std::move(body));
-    const bool badBody = result == CURLE_WRITE_ERROR || result == CURLE_PARTIAL_FILE;
+    const bool tooLarge = result == CURLE_WRITE_ERROR;
+    const bool badBody = tooLarge || result == CURLE_PARTIAL_FILE;
     return {badBody ? Outcome::DataError : Outcome::ConnectionError, static_cast<int>(status), "",
-            curl_easy_strerror(result)};
+            tooLarge ? "The reply is too large" : curl_easy_strerror(result)};
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ void loadOrStartAfresh(const std::string& path) {
     }
 }
 
+void continueUnsaved(const std::string& path) {
+    if (!files::exists(path)) return;
+    try {
+        store.values = File::readWithoutWriting(path);
+    } catch (const DatabaseError& fault) {
+        console::warning(fmt::format("The saved progress cannot be read either: {}", fault.what()));
+    }
+}
+
 void save(const std::set<std::string>& keys) {
     if (!store.file || keys.empty()) return;
     try {
@@ -76,11 +85,14 @@ void set(const std::string& key, const Value& value) {
 
 void open() {
     store = {};
+    const std::string path = files::dataPath("prefs.db");
+    if (files::exists(path) && files::size(path) == 0) console::warning(path + " holds no progress.");
     try {
-        loadOrStartAfresh(files::dataPath("prefs.db"));
+        loadOrStartAfresh(path);
     } catch (const DatabaseError& fault) {
         console::warning(
             fmt::format("Progress will not be saved in {}: {}", files::dataPath(), fault.what()));
+        continueUnsaved(path);
     }
 }
 

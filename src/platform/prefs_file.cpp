@@ -26,12 +26,19 @@ Database::Parameter cellOf(const Value& value) {
     return std::get<std::string>(value);
 }
 
+Values valuesIn(const Database& database) {
+    Values values;
+    for (const auto& row : database.query("SELECT key, value, typeof(value) AS kind FROM prefs")) {
+        values[row.at("key").value_or("")] = valueOf(row);
+    }
+    return values;
+}
+
 }  // namespace
 
 File::File(const std::string& path) : database_(path, Database::Access::ReadWrite) {
     // The check comes before any write, so that a damaged file is left exactly as it was found.
-    const auto verdict = database_.query("PRAGMA quick_check(1)").at(0).begin()->second;
-    if (verdict != "ok") throw DatabaseError(verdict.value_or("unreadable"), true);
+    database_.checkIntegrity();
     // With a write-ahead log a commit is atomic without waiting for the disk, and so never costs a frame.
     database_.query("PRAGMA journal_mode = WAL");
     database_.query("PRAGMA synchronous = NORMAL");
@@ -39,11 +46,11 @@ File::File(const std::string& path) : database_(path, Database::Access::ReadWrit
 }
 
 Values File::read() const {
-    Values values;
-    for (const auto& row : database_.query("SELECT key, value, typeof(value) AS kind FROM prefs")) {
-        values[row.at("key").value_or("")] = valueOf(row);
-    }
-    return values;
+    return valuesIn(database_);
+}
+
+Values File::readWithoutWriting(const std::string& path) {
+    return valuesIn(Database(path, Database::Access::Snapshot));
 }
 
 void File::write(const std::set<std::string>& keys, const Values& values) const {

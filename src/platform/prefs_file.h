@@ -17,6 +17,8 @@ public:
     explicit File(const std::string& path);
 
     Values read() const;
+    // For a file that the constructor cannot open, because its folder is read-only or its disk is full.
+    static Values readWithoutWriting(const std::string& path);
     // In one transaction, gives each key the value it has in `values`, or removes it if it has none.
     void write(const std::set<std::string>& keys, const Values& values) const;
 

@@ -52,6 +52,14 @@ std::string shotPath(int slot) {
     return platform::files::dataPath(slotName(slot) + ".png");
 }
 
+/// A file that cannot be shown counts as no shot, and makes way so that the next shot does not replace it.
+engine::Picture loadShot(int slot) {
+    const std::string path = shotPath(slot);
+    engine::Picture shot = engine::loadPng(path);
+    if (!shot && platform::files::exists(path)) setAsideUnreadable(path);
+    return shot;
+}
+
 void offer(const std::string& goods) {
     KQGD::ConfirmCoinFlag = goods;
     engine::loadScene("5_3ConfirmUseCoin");
@@ -103,9 +111,8 @@ class Overlay : public engine::Component {
         KQ_Debug::Log(fmt::format("allHaveScreenshots {} = {}", slot, !firstEmptySlot(slot + 1)));
     }
 
-    /// A file that is no picture counts as no shot.
     bool LoadSavedScreenshot(int slot) {
-        setShot(slot, engine::loadPng(shotPath(slot)));
+        setShot(slot, loadShot(slot));
         return shots_.at(slot) != nullptr;
     }
 

@@ -35,6 +35,7 @@ class KQ_4Game : public engine::Component {
         KQGD::STAGE = KQD::itKey("STAGE");
         KQ_4Ga::LOAD_RoomDirAtStage(KQGD::STAGE);
         KQ_4Ga::SetStageDefaultsIfFirstPlay();
+        KQ_4Ga::RecoverLostPosition();
         KQ_4Ga::Debug();
 
         KQ_4Ga_Item::updatePartsIcons();

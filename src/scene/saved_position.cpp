@@ -4,8 +4,11 @@
 
 #include "core/flags.h"
 #include "core/global_data.h"
+#include "core/layout.h"
+#include "core/log.h"
 #include "platform/console.h"
 #include "scene/navigation.h"
+#include "scene/view_groups.h"
 
 namespace KQ_4Ga {
 namespace {
@@ -58,6 +61,15 @@ void SetStageDefaultsIfFirstPlay() {
     }
     if (KQGD::STAGE == 2) startOnceAt("PlayedStage2Once", 10, 0);
     if (KQGD::STAGE == 3) startOnceAt("PlayedStage3Once", 13, 3);
+}
+
+void RecoverLostPosition() {
+    const bool knownStage = KQGD::STAGE == 1 || KQGD::STAGE == 2;
+    if (knownStage && findViewGroup(KQD::ViewNameAtRoomDir()) != nullptr) return;
+    KQ_Debug::LogWarning("The saved position is not in the game. Play goes on from the stage's first view.");
+    if (!knownStage) KQGD::STAGE = KQD::Yes("PlayedStage2Once") ? 2 : 1;
+    KQD::setIt("STAGE", KQGD::STAGE);
+    startAt(KQGD::STAGE == 2 ? 10 : 0, 0);
 }
 
 void Debug() {

@@ -11,6 +11,8 @@ int LastDirIdAtStage(int stageNum);
 
 /// Sends a player who enters a stage for the first time to its first view.
 void SetStageDefaultsIfFirstPlay();
+/// Sends a player whose damaged save names no real stage or view to the first view of their stage.
+void RecoverLostPosition();
 /// Applies the room jump that the debug screen asked for, if any.
 void Debug();
 

@@ -64,6 +64,18 @@ TEST(Programs, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
     EXPECT_THAT(outcomes, testing::ElementsAre(false, false, false, false, false, false, true));
 }
 
+TEST(Programs, OnAFullDiskTheSavedGameGoesOnAndIsLeftAsItWas) {
+    ASSERT_EQ(runCommand("latchkey-drive --scene 4_Game", "settle\ntap BtnLeft\nsettle\n").status, 0);
+    const auto saved = files::read(files::dataPath("prefs.db"));
+    // The limit holds for files but not for the pipe.
+    const Finished run = runCommand("(ulimit -f 0; latchkey-drive --scene 4_Game; echo exit $?) 2>&1 | cat",
+                                    "settle\nstate\ntap BtnRight\nsettle\n");
+    for (const char* expected : {"Progress will not be saved", R"("dir":3)", "exit 0"}) {
+        EXPECT_THAT(run.output, HasSubstr(expected));
+    }
+    EXPECT_TRUE(files::read(files::dataPath("prefs.db")) == saved);
+}
+
 TEST(Programs, TheSameCommandsGiveTheSamePixels) {
     // Confetti is as random as anything in the game.
     const std::string play =

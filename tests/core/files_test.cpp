@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(, DamagedRecords,
                          testing::Values(R"({"coinAmo)", "[]",
                                          R"({"coinAmount":-5,"isCameraUnlocked":"yes"})"));
 
+TEST(Records, NestingTooDeepForTheStackIsOnlyDamage) {
+    const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
+    ASSERT_TRUE(files::replace(files::dataPath("coinData.json"), R"({"coinAmount":)" + nest + R"(,"a":1})"));
+    EXPECT_EQ(KQ_CoinManager::Instance().CoinAmount(), 3);
+}
+
 TEST(Records, FilesThatCannotBeWrittenAreReportedAndStopNothing) {
     KQ_CoinManager& wallet = KQ_CoinManager::Instance();
     std::filesystem::remove_all(files::dataPath());

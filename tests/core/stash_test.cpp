@@ -28,6 +28,7 @@ TEST(Stash, AListIsTheFormatsOwnBytesInAWholeBuffer) {
         EXPECT_EQ(base64::encode(bytes), text);
         EXPECT_EQ(base64::decode(text), bytes);
     }
+    EXPECT_EQ(base64::decode("KKn="), std::nullopt) << "its last letter has bits that belong to no byte";
 }
 
 TEST(Stash, TheBufferDoublesAndEveryListComesBack) {
@@ -55,6 +56,18 @@ TEST(Stash, TruncatedAndGarbledStreamsNeverGiveMoreThanTheyHold) {
             EXPECT_LE(list_format::read(garbled).value_or(List{}).size(), 2U) << at;
         }
     }
+}
+
+TEST(Stash, ReferencesCannotMultiplyASmallStream) {
+    const std::string hundred = "\x64\0\0\0"s;
+    const auto hundredCopiesOf = [&](const std::string& lengthAndText) {
+        std::string stream = kHeader + kClass + "\x09\x02\0\0\0"s + hundred + hundred + "\x11\x02\0\0\0"s +
+                             hundred + "\x06\x03\0\0\0"s + lengthAndText;
+        for (int copy = 1; copy < 100; ++copy) stream += "\x09\x03\0\0\0"s;
+        return list_format::read(stream + '\x0B');
+    };
+    EXPECT_EQ(hundredCopiesOf("\x03p_a"), List(100, "p_a"));
+    EXPECT_FALSE(hundredCopiesOf("\x80\x08" + std::string(1024, 'x')));
 }
 
 TEST(Stash, AnUnreadableListIsKeptAndReadAsEmpty) {

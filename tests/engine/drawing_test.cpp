@@ -69,12 +69,14 @@ TEST_F(Drawing, OnlyWhatIsSeenIsDecodedAndTheCacheStaysSmall) {
 TEST_F(Drawing, FaultyAssetsAreReportedOnceAndLeftOut) {
     const ConsoleCapture console;
     write("assets/b/catalogue.json", R"({"sounds": {"a": {"file": "a.ogg"}, "b": {"file": "b.ogg"}}})");
+    write("assets/c/unlisted.png", "");
     open(R"({"Image": {"picture": "torn"}}, {"Image": {"picture": "untold"}})");
     buildFrame();
     EXPECT_TRUE(buildFrame().empty());
     EXPECT_FALSE(findSound("a"));
     using testing::HasSubstr;
-    EXPECT_THAT(console.errors(), testing::ElementsAre(testing::AllOf(HasSubstr("a.ogg"), HasSubstr("b.ogg")),
+    EXPECT_THAT(console.errors(), testing::ElementsAre(testing::AllOf(HasSubstr("a.ogg"), HasSubstr("b.ogg"),
+                                                                      HasSubstr("c/catalogue.json")),
                                                        HasSubstr("untold"), HasSubstr("torn.png")));
 }
 

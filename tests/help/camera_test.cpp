@@ -67,6 +67,7 @@ TEST_F(Camera, AShotSurvivesARestartAndADamagedOneIsAnEmptySlot) {
     launchInto("4_Game");
     press({"BtnCamera"});
     EXPECT_EQ(selectedSlot(), 1);
+    EXPECT_TRUE(files::exists(shotFile(1) + ".damaged"));
     press({"RawImgDisplay0"});
     const platform::Rect preview{45, 517, 660, 660};
     const auto taken = platform::decodeImage(files::read(files::dataPath("taken.png")).value_or(""));

@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto list = list_format::read(input);
     if (!list) return 0;
-    const std::string written = list_format::write(*list);
-    assert(list_format::read(written) == list);
+    assert(list_format::read(list_format::write(*list)) == list);
     // A small input must not be able to ask for much memory.
     constexpr std::size_t mostGrowth = 16;
-    assert(written.size() <= mostGrowth * size);
+    std::size_t held = 0;
+    for (const std::string& text : *list) held += text.size();
+    assert(held <= mostGrowth * size);
     return 0;
 }

@@ -39,6 +39,18 @@ constexpr std::string_view noise[] = {
     "TouchUpEventDetail",
 };
 
+/// What the game needs of the lookup's reply.
+struct IPInfo {
+    std::string country;
+};
+
+/// The name is saved and goes into every later mail, where a server has no business adding lines.
+bool isCountryName(const std::string& text) {
+    constexpr std::size_t mostBytes = 200;
+    const auto isControl = [](unsigned char c) { return c < ' '; };
+    return !text.empty() && text.size() <= mostBytes && std::ranges::none_of(text, isControl);
+}
+
 std::string facts() {
     namespace device = platform::device;
     const std::pair<const char*, std::string> lines[] = {
@@ -106,8 +118,8 @@ engine::Routine GetCountryAsync(std::string* country) {
     co_await request.answered();
     const platform::http::Reply& reply = request.reply();
     if (!reply.ok()) KQ_Debug::LogError(reply.error);
-    *country = reply.ok() ? screens::textMemberOf(reply.body, "country") : "";
-    if (country->empty()) *country = "Unknown";
+    const IPInfo info{reply.ok() ? screens::textMemberOf(reply.body, "country") : ""};
+    *country = isCountryName(info.country) ? info.country : "Unknown";
 }
 
 }  // namespace KQD

@@ -18,20 +18,34 @@ namespace {
 /// Of both volumes, and of the seconds that a turn takes.
 constexpr float defaultSetting = 0.5F;
 
+/// No slider goes beyond this.
+constexpr float highestSetting = 10;
+
+bool isLanguage(const std::string& code) {
+    return std::ranges::count(kLanguages, code) > 0;
+}
+
 void SetLocalize() {
-    if (KQD::itKey("languageSelected") != 1) {
+    // An unknown code, from a damaged save, would blank every text.
+    if (KQD::itKey("languageSelected") != 1 || !isLanguage(KQD::strKey("loc"))) {
         const std::string system = platform::device::language();
-        KQD::setStr("loc", std::ranges::count(kLanguages, system) > 0 ? system : "en");
+        KQD::setStr("loc", isLanguage(system) ? system : "en");
     }
     platform::setTextLanguage(KQD::strKey("loc"));
     KQ_Debug::Log(" 言語設定 = " + KQD::strKey("loc"));
 }
 
+void keepOrDefault(const std::string& setting, const std::string& chosenFlag) {
+    const float value = KQD::floatKey(setting);
+    const bool isPossible = value >= 0 && value <= highestSetting;
+    if (KQD::itKey(chosenFlag) == 0 || !isPossible) KQD::setFloat(setting, defaultSetting);
+}
+
 void InitializeSound() {
     KQ_Sound::setBGMVolume(0);
-    for (const std::string setting : {"SeVol", "BgmVol", "RoomMoveTime"}) {
-        if (KQD::itKey(setting + "Set") == 0) KQD::setFloat(setting, defaultSetting);
-    }
+    keepOrDefault("SeVol", "SeVolSet");
+    keepOrDefault("BgmVol", "BgmVolSet");
+    keepOrDefault("RoomMoveTime", "RoomMoveTimeSet");
     KQGD::RoomMoveTime = KQD::floatKey("RoomMoveTime");
 }
 
@@ -40,6 +54,10 @@ void GetCanvasSize() {
         KQGD::width = canvas.size().x;
         KQGD::height = canvas.size().y;
     }
+}
+
+void OnTouchBtnReport() {
+    KQD::OpenMail(KQD::problemReport);
 }
 
 std::string nextScene() {
@@ -89,7 +107,7 @@ void KQ_0Load::wake() {
 void KQ_0Load::start() {
     KQD::SetupAdPlatform();
     KQGD::restTime = fmt::format("{}", platform::config::number("KQGD.restTime").value_or(0));
-    screens::setupDelayedButton("ButtonReport", [] { KQD::OpenMail(KQD::problemReport); });
+    screens::setupDelayedButton("ButtonReport", screens::OnTouchBtnReport);
     SetStartupInitialFlags();
     screens::SetLocalize();
     screens::InitializeSound();

@@ -23,6 +23,11 @@ constexpr double connectivityTimeout = 5;
 constexpr int statusNoContent = 204;
 constexpr const char* outcomeNames[] = {"Success", "ConnectionError", "ProtocolError", "DataError"};
 
+/// What the game needs of the version file.
+struct VersionInfo {
+    std::string latestVersionAndroid;
+};
+
 struct Notice {
     const char* title;
     const char* first;
@@ -48,11 +53,15 @@ void openStorePage() {
 }
 
 std::optional<Version> latestVersionIn(const platform::http::Reply& reply) {
-    if (!reply.ok()) return {};
-    KQ_Debug::Log("受信したJSON: " + reply.body);
-    const std::string latest = textMemberOf(reply.body, "latestVersionAndroid");
-    KQ_Debug::Log("現在のバージョン: " + platform::device::appVersion() + ", 最新バージョン: " + latest);
-    return parseVersion(latest);
+    if (!reply.ok()) {
+        platform::console::warning("The version request failed: " + reply.error);
+        return {};
+    }
+    KQ_Debug::Log("受信したJSON: " + excerptOf(reply.body));
+    const VersionInfo info{textMemberOf(reply.body, "latestVersionAndroid")};
+    KQ_Debug::Log("現在のバージョン: " + platform::device::appVersion() +
+                  ", 最新バージョン: " + excerptOf(info.latestVersionAndroid));
+    return parseVersion(info.latestVersionAndroid);
 }
 
 engine::Routine CheckServerResponse(bool toldOffline, std::function<void()> onReady) {
