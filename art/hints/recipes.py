@@ -80,13 +80,13 @@ def using(names, place):
 
 @recipe
 def together(*recipes):
-    """Two pictures corner to corner, or up to four in a grid."""
+    """Two pictures corner to corner, the first in front, or up to four in a grid."""
     pair = len(recipes) == 2
-    places = [(228, 522), (522, 228)] if pair else [(190, 560), (560, 560), (190, 190), (560, 190)]
+    places = [(215, 535), (535, 215)] if pair else [(190, 560), (560, 560), (190, 190), (560, 190)]
     places[-2] = (375, 190) if len(recipes) == 3 else places[-2]
     image = card()
-    for part, (x, y) in zip(recipes, places):
-        scale = 0.59 if pair else 0.48
+    for part, (x, y) in reversed(list(zip(recipes, places))):
+        scale = 0.55 if pair else 0.48
         lay(image, Image.new("RGBA", (SIDE, SIDE), "white"), x, y, scale + 0.016)
         lay(image, part(), x, y, scale)
     return image
@@ -104,7 +104,7 @@ def items(*names):
 
 def left_behind(room, key, name):
     """The three pictures of a step that only asks for an item to be picked up."""
-    return room, view(key, f"_{name}"), lying(key, name)
+    return room, lying(key, name), lying(key, name)
 
 
 def unlock(key, room, keyhole):
