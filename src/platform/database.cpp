@@ -71,6 +71,10 @@ std::vector<Database::Row> Database::query(const std::string& sql,
     return rows;
 }
 
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
 void Database::checkIntegrity() const {
     const auto verdict = query("PRAGMA quick_check(1)").at(0).begin()->second;
     // The verdict runs to several lines about pages and cells, which would tell a player nothing.

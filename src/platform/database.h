@@ -39,6 +39,7 @@ public:
     // Runs one statement, with the parameters bound to its question marks.
     std::vector<Row> query(const std::string& sql, const std::vector<Parameter>& parameters = {}) const;
 
+    bool inTransaction() const;
     // Reads every page, and throws if one is damaged.
     void checkIntegrity() const;
 

@@ -65,7 +65,8 @@ void File::write(const std::set<std::string>& keys, const Values& values) const 
         }
         database_.query("COMMIT");
     } catch (const DatabaseError&) {
-        database_.query("ROLLBACK");
+        // A full disk ends the transaction by itself, and a rollback's complaint would then hide the cause.
+        if (database_.inTransaction()) database_.query("ROLLBACK");
         throw;
     }
 }

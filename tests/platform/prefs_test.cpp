@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,23 @@ TEST(Prefs, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(console.count("is damaged"), 2);
     relaunch();
     EXPECT_EQ(prefs::getInt("works"), 1);
+}
+
+TEST(Prefs, ADiskThatFillsIsReportedAndTheSaveIsMadeUpLater) {
+    prefs::open();
+    const ConsoleCapture console;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    prefs::setInt("flag", 1);
+    prefs::saveIfAtRest();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(console.count("could not be saved: disk"), 1);
+    prefs::close();
+    relaunch();
+    EXPECT_EQ(prefs::getInt("flag"), 1);
 }
 
 TEST(Prefs, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ads/ad_manager.h"
 #include "engine/widgets/particles.h"
 #include "scene/saved_position.h"
@@ -81,6 +83,19 @@ TEST_F(Extras, OnlyTheExactCodeOpensTheDebugActions) {
     enterCode();
     press({"21"});
     EXPECT_EQ(std::pair(KQGD::roomID, KQGD::dirID), std::pair(2, 1));
+}
+
+TEST_F(Extras, ThePromotionShowsItsThreeCaptionsAndStartsOver) {
+    open("9_VideoAd");
+    std::set<std::string> captions;
+    std::string buttons;
+    for (int second = 0; second < 12; ++second) {
+        if (const auto caption = game().text("textObject")) captions.insert(*caption);
+        buttons += game().canTap("buttonPromoted") ? 'P' : 'n';
+        game().wait(1);
+    }
+    EXPECT_EQ(captions.size(), 3);
+    EXPECT_THAT(buttons, testing::MatchesRegex("n+P+n+"));
 }
 
 TEST(TimeMark, CountsTwentyFourFramesASecond) {
