@@ -10,7 +10,7 @@ from . import stage1, stage2
 
 READS = ("assets/room*/*", "assets/items/*", "content/hints/*/*")
 
-PIXELS = 600
+PIXELS = 560
 SIZE = [750, 750]
 
 
@@ -35,6 +35,6 @@ def make(folder):
             continue
         file = files.setdefault(digest(image.tobytes()), f"{key}.webp")
         if file == f"{key}.webp":
-            image.save(folder / file, quality=74)
+            image.save(folder / file, quality=66, method=6)
         pictures[key] = {"file": file, "size": SIZE}
     return {"pictures": pictures}

@@ -81,6 +81,22 @@ def presses(pad, button, ground="#14383f"):
     return image
 
 
+@recipe
+def upper_or_lower(pad, button):
+    """Two buttons that look alike, drawn once for each press with the one to press lit."""
+    image = card()
+    for index, value in enumerate(answer(pad)):
+        x = 70 + 122 * index
+        draw(image, block(x - 57, 250, 114, 290, "#14383f", 28) + _numbered(index + 1, x, 200))
+        for row, y in enumerate((425, 285)):
+            face = made.picture(f"{button}{row}")
+            if int(value) == row + 1:
+                lay(image, face, x, y, 106 / max(face.size))
+            else:
+                draw(image, disc(x, SIDE - y, 44, "#23626a"))
+    return image
+
+
 def arrows(pad, picture):
     return presses(pad, lambda way: (picture, -90 * way), "#d9b86a")
 

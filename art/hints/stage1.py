@@ -1,17 +1,18 @@
 """What the hints of stage 1 show: for each step hint 1, hint 2, then the units of its answer."""
 
 from .recipes import beside, item, items, left_behind, lying, together, unlock, using, view
-from .solved import NUMBERS, TALL_WHEELS, arrows, dials, grid, path, presses, slots, wheels
+from .solved import NUMBERS, TALL_WHEELS, arrows, dials, grid, path, presses, slots, upper_or_lower, wheels
 
 # Places whose rectangles the game fixes.
 POOL = view("00", (0, 100, 750, 200))
-TABLE = view("03", (0, 60, 290, 330))
+TABLE = view("03", (0, 60, 290, 330), over="03_dirt")
 COIN_DOOR = view("01", (0, 240, 150, 500))
 CANDLES = view("40", (660, 100, 750, 200))
 GLASS = view("41", (200, 220, 300, 340))
 
 CHROME, BRASS, WALNUT = "chromeBrushed", "brassBrushed", "wRaw21751"
 BAR = view("20", "20bar")
+OPENER = view("41Ropener", "41GetOpener", over="_opener")
 RIBBON_SETS = together(view("21mark"), view("21floorOpen"), view("41ROpen"), view("40shBoxOpen"))
 
 
@@ -45,7 +46,7 @@ STEPS = {
     "_ice": left_behind(view("20refRefOpen", "20refIceOpen"), "20refIceOpen", "ice"),
     "_iceused": (view("20bar", "20cooler"), item("ice"), using("ice", view("20cooler"))),
     "_hand": (item("iceused"), together(item("iceused"), view("20shelf")),
-              presses("d20sh", lambda number: (f"20shelfBtn{number - 1}", 0)), lying("20shelfOpen", "hand")),
+              upper_or_lower("d20sh", "20shelfBtn"), lying("20shelfOpen", "hand")),
     "_panelB": left_behind(view("20", "20shelf"), "20shelfOpen", "panelB"),
     "_remote": (view("03C", "03lid"), view("03lid"), using("hand", view("03lid")), lying("03lidOpen", "remote")),
     "_panelC": left_behind(view("03C", "03lid"), "03lidOpen", "panelC"),
@@ -60,8 +61,7 @@ STEPS = {
     "_key00": (view("03bbqBakedUp"), beside("03bbqBakedUp", "03lBox"),
                wheels("d03lb", "03lBoxUp", NUMBERS, grid(45, 255, 180, 1, 4), 75), lying("03lBoxOpen", "key00")),
     "00doorOpen": unlock("key00", view("00", "00door"), view("00doorUp")),
-    "_opener": (view("41", (460, 110, 560, 190)), view("41Ropener", "41GetOpener"),
-                view("41Ropener", "41GetOpener", over="_opener")),
+    "_opener": (view("41", (460, 110, 560, 190), over="41_opener"), OPENER, OPENER),
     "p_bottlePour": (item("opener"), item("bottle"), items("bottle", "opener")),
     "41glassJuice": (GLASS, item("bottlePour"), using("bottlePour", view("41glass"))),
     "21tvOnWatch": (view("21", "21tv"), item("remote"), using("remote", view("21tv"))),
