@@ -129,7 +129,7 @@ def _stairs(room, right):
     )
     star = Vector((right - 0.36, STAIRS_Y + 0.06, top + 0.1))
     tile = concealed(lay("panel", 0.2, star - k.UP * 0.1, (78, 0, 0)))
-    from_below = camera(star + Vector((-0.75, -1.9, -0.45)), star, lens=44).window((345, 370), (750, 750))
+    from_below = camera(star + Vector((-0.75, -1.9, -0.45)), star, lens=44).window((250, 365), (750, 750))
     room.shot("00stairUp", from_below).patch("00stairUpStar", show(tile), spots={"tile": tile})
     return flight, star
 
