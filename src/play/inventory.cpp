@@ -11,6 +11,7 @@
 #include "engine/fader.h"
 #include "platform/files.h"
 #include "platform/prefs.h"
+#include "play/pad.h"
 #include "scene/timeline.h"
 
 namespace KQ_GaData {
@@ -81,6 +82,8 @@ void ResetAll() {
     DeleteAllScreenshots();
     timeline::abandon();
     platform::prefs::removeAll();
+    // A new game must not show the last one's answers on its wheels.
+    forgetEveryEntry();
     engine::fadeToScene("0_Load", engine::black, kFadeSpeed);
 }
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+// What the player has entered on each pad, by its first button.
+std::map<KQTag::tagkey, std::vector<int>> enteredValues;
+std::map<KQTag::tagkey, std::string> enteredTexts;
+
 bool hasEnter(const Pad& pad) {
     return KQTag::nameOf(pad.last).ends_with("_ent");
 }
@@ -39,13 +43,16 @@ std::string Pad::answer() const {
 }
 
 std::vector<int>& Pad::values() const {
-    static std::map<KQTag::tagkey, std::vector<int>> all;
-    return all.try_emplace(first, controls(), lowest).first->second;
+    return enteredValues.try_emplace(first, controls(), lowest).first->second;
 }
 
 std::string& Pad::entry() const {
-    static std::map<KQTag::tagkey, std::string> all;
-    return all[first];
+    return enteredTexts[first];
+}
+
+void forgetEveryEntry() {
+    enteredValues.clear();
+    enteredTexts.clear();
 }
 
 std::string Pad::valuesAsText() const {

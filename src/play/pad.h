@@ -44,7 +44,7 @@ struct Pad {
     /// From content/answers.json. A pad without one is logged, and never opens.
     std::string answer() const;
 
-    // What the player has entered. It outlives the scene, but not the process.
+    // What the player has entered. It outlives the scene, but not the process or a data reset.
     std::vector<int>& values() const;
     std::string& entry() const;
     /// The values in decimal, one after another.
@@ -59,6 +59,9 @@ extern const PadTable TryHandleRoom10, TryHandleRoom12, TryHandleRoom14, TryHand
 
 /// Every pad of the game, room by room.
 std::vector<const Pad*> allPads();
+
+/// Every pad as it was at the start of the game, as a data reset needs it.
+void forgetEveryEntry();
 
 /// The pad that has this button; null for a tag that no view uses.
 const Pad* findPad(KQTag::tagkey tag);

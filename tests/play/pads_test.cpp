@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "play/inventory.h"
 #include "play/pad_families.h"
 #include "support/fixture_game.h"
 
@@ -166,6 +167,20 @@ TEST_F(Pads, ControlsWrapAtTheirOwnEnds) {
         tap(test.tag, test.taps);
         EXPECT_EQ(findPad(test.tag)->values()[0], test.value) << test.view;
     }
+}
+
+// A new game that showed the last one's positions would give its answers away.
+TEST_F(Pads, ADataResetTurnsEveryControlBackToItsStart) {
+    visit("40shBox2Up");
+    tap(d40shb2_1, 4);
+    visit("00shelfUp");
+    tap(d00s_2, 3);
+    game().wait(1);
+    ASSERT_EQ(findPad(d40shb2_0)->valuesAsText(), "151");
+    KQ_GaData::ResetAll();
+    game().settle();
+    EXPECT_EQ(findPad(d40shb2_0)->valuesAsText(), "111");
+    EXPECT_EQ(findPad(d00s_0)->valuesAsText(), "0000");
 }
 
 TEST_F(Pads, PacedWheelsAndLitLightsIgnoreATap) {
