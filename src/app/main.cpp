@@ -2,39 +2,21 @@
 #include <cstdlib>
 
 #include "app/application.h"
-#include "platform/audio.h"
+#include "app/desktop.h"
 #include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/screen.h"
-#include "platform/url.h"
+#include "platform/input.h"
 
 namespace {
 
 // After a longer stall the game carries on from where it was, rather than skip part of an event.
 constexpr double longestStep = 0.25;
 
-// The window and the sound card, for as long as the game runs.
-struct Desktop {
-    explicit Desktop(const app::Options& options) {
-        platform::screen::openWindow("Latchkey", options.size);
-        const auto iconFile = platform::files::read(platform::files::assetPath("interface/windowIcon.webp"));
-        if (const auto icon = platform::decodeImage(iconFile.value_or(""))) platform::screen::setIcon(*icon);
-        platform::audio::open();
-        platform::url::useDesktop();
-    }
-    ~Desktop() {
-        platform::audio::close();
-        platform::screen::closeWindow();
-    }
-    Desktop(const Desktop&) = delete;
-    Desktop& operator=(const Desktop&) = delete;
-};
-
 int play(const app::Options& options) {
-    const Desktop desktop(options);
+    const app::Desktop desktop(options);
     const app::Application application(options);
     for (double last = platform::clock::now(); !engine::wantsToQuit();) {
-        platform::clock::sleepUntil(last + engine::frameSeconds);
+        // A touch wakes the loop early, so that its answer is on screen without waiting for the next frame.
+        platform::input::waitUntil(last + engine::frameSeconds);
         const double now = platform::clock::now();
         engine::step(std::min(now - last, longestStep));
         last = now;

@@ -1,10 +1,13 @@
 #include "platform/input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <utility>
 
 #include "platform/backend/window.h"
+#include "platform/clock.h"
 
 // SDL reports the first finger as the left mouse button, so reading only the mouse hears each touch once.
 namespace platform::input {
@@ -106,6 +109,24 @@ std::optional<InputEvent> poll() {
 
 void push(InputEvent event) {
     pushed.push_back(std::move(event));
+}
+
+void waitUntil(double moment) {
+    if (!pushed.empty()) return;
+    if (!backend::window() || clock::isVirtual()) {
+        clock::sleepUntil(moment);
+        return;
+    }
+    // Events that mean nothing to the game, such as the mouse passing over, go on waiting.
+    for (double left = moment - clock::now(); left > 0; left = moment - clock::now()) {
+        SDL_Event event;
+        const int milliseconds = std::max(1, static_cast<int>(std::ceil(left * 1000)));
+        if (!SDL_WaitEventTimeout(&event, milliseconds)) return;
+        if (auto ours = translated(event)) {
+            pushed.push_back(std::move(*ours));
+            return;
+        }
+    }
 }
 
 void beginText(const Rect& caret) {

@@ -36,6 +36,9 @@ namespace input {
 // The next event, from the window or from push().
 std::optional<InputEvent> poll();
 void push(InputEvent event);
+// Sleeps until now() is `moment`, or until an event arrives from the window, so that a touch is answered at
+// once rather than at the next frame. Without a window, or on the virtual clock, it only sleeps.
+void waitUntil(double moment);
 
 // Text arrives only between these two. The input method keeps its candidates near `caret` (screen pixels).
 void beginText(const Rect& caret);
