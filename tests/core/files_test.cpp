@@ -79,8 +79,9 @@ TEST_P(DamagedRecords, AreSetAsideAndPlayGoesOnAsOnFirstUse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedRecords,
-                         testing::Values(R"({"coinAmo)", "[]",
-                                         R"({"coinAmount":-5,"isCameraUnlocked":"yes"})"));
+                         testing::Values(R"({"coinAmo)", "[]", "\xFF\xFE{}",
+                                         R"({"coinAmount":-5,"isCameraUnlocked":"yes"})",
+                                         R"({"coinAmount":1e400,"isCameraUnlocked":1})"));
 
 TEST(Records, NestingTooDeepForTheStackIsOnlyDamage) {
     const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
