@@ -40,6 +40,7 @@ Application::Application(const Options& options) {
     KQ_Debug::Init();
     platform::prefs::open();
     KQD::progressListener = KQ_Analytics::PostLog;
+    KQ_GlideInitializer::InitializeGlide();
     engine::loadScene("0_Load");
 }
 

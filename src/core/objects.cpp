@@ -28,6 +28,11 @@ bool showAtNativeSize(Object object, const std::string& imageName) {
     return true;
 }
 
+/// The same, but an object without an image is passed over without a word.
+bool showAtNativeSizeIfImage(Object object, const std::string& imageName) {
+    return object.get<engine::Image>() != nullptr && showAtNativeSize(object, imageName);
+}
+
 }  // namespace
 
 Object Obj(const std::string& name) {
@@ -79,8 +84,9 @@ Object GetFromTemplate_Parents(const std::string& templateName, const std::strin
 
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      const std::string& parent) {
-    const Object object = GetFromTemplate_Parents(templateName, parent);
+    const Object object = GetFromTemplate(templateName);
     SetImageSync(object, imageFileName);
+    SetChildAndParent(object, parent);
     return object;
 }
 
@@ -164,11 +170,11 @@ void SetImageAndNativeSizeSync(Object object, const std::string& imageName) {
 }
 
 void SetImageWithScaleSync(Object object, const std::string& imageName, float scale) {
-    if (showAtNativeSize(object, imageName)) object.setSize(object.size() * scale);
+    if (showAtNativeSizeIfImage(object, imageName)) object.setSize(object.size() * scale);
 }
 
 void SetImageWithResizeSync(Object object, const std::string& imageName, float endWidth) {
-    if (!showAtNativeSize(object, imageName)) return;
+    if (!showAtNativeSizeIfImage(object, imageName)) return;
     const engine::Vec2 native = object.size();
     if (native.x >= kNearlyCanvasWide) {
         object.setSize(native * endWidth / engine::canvasWidth);

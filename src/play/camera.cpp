@@ -201,8 +201,10 @@ class Overlay : public engine::Component {
     void DeleteActiveScreenshot() {
         KQD::PlaySE("delete01");
         const std::string path = shotPath(selected_);
-        if (!platform::files::remove(path)) return KQ_Debug::LogError("Cannot delete " + path);
-        KQ_Debug::Log("Deleted screenshot: " + path);
+        if (platform::files::exists(path)) {
+            if (!platform::files::remove(path)) return KQ_Debug::LogError("Cannot delete " + path);
+            KQ_Debug::Log("Deleted screenshot: " + path);
+        }
         setShot(selected_, nullptr);
         UpdateMainShot();
     }

@@ -70,15 +70,21 @@ struct PairLayout {
     float arrowScale;
 };
 
-/// Adds a column's two buttons and arrows, and returns where its label belongs.
-Point upDownPair(const Pad& pad, int column, const PadGrid& grid, const PairLayout& layout) {
+float columnMiddle(const Pad& pad, const PadGrid& grid, int column) {
+    return middleOf(cellOf(grid, pad.controls(), column)).x;
+}
+
+void pairButtons(const Pad& pad, int column, const PadGrid& grid, const PairLayout& layout) {
     const auto cellAt = [&](float y) { return cellOf({grid.x, y, grid.h}, pad.controls(), column); };
     addBtnPassAtDetail(cellAt(layout.upperButton), pad.first + column);
     addBtnPassAtDetail(cellAt(layout.lowerButton), pad.first + pad.controls() + column);
-    const float x = middleOf(cellAt(grid.y)).x;
+}
+
+/// The arrows lie over the column's label, which is made before them.
+void pairArrows(const Pad& pad, int column, const PadGrid& grid, const PairLayout& layout) {
+    const float x = columnMiddle(pad, grid, column);
     addPartsAtDetailCenter("alphabetArrow1", {x, layout.upperArrow}, layout.arrowScale);
     addPartsAtDetailCenter("alphabetArrow2", {x, layout.lowerArrow}, layout.arrowScale);
-    return {x, grid.y};
 }
 
 void orderGrid(const Pad& pad, const std::string& picture, const PadGrid& grid, float scale,
@@ -129,7 +135,11 @@ void SetTouchChangeLabelBtn_symbol(tagkey first, const PadFace& face, const PadG
     constexpr PairLayout kLayout{480, 110, 550, 200, 0.7F};
     const Pad& pad = padOf(first);
     addOrUpdateDetailView(face.picture);
-    for (int i = 0; i < pad.controls(); ++i) label(pad, i, face, upDownPair(pad, i, grid, kLayout));
+    for (int i = 0; i < pad.controls(); ++i) {
+        label(pad, i, face, {columnMiddle(pad, grid, i), grid.y});
+        pairButtons(pad, i, grid, kLayout);
+        pairArrows(pad, i, grid, kLayout);
+    }
 }
 
 void SetTouchChangeLabelBtn_Alphabet(tagkey first, const PadFace& face, const PadGrid& grid) {
@@ -137,9 +147,16 @@ void SetTouchChangeLabelBtn_Alphabet(tagkey first, const PadFace& face, const Pa
     const PairLayout layout{grid.y, grid.y - grid.h, grid.y + reach - 20, grid.y - reach, 1};
     const Pad& pad = padOf(first);
     addOrUpdateDetailView(face.picture);
+    // Every button first, the upper row before the lower, then each column's letter and arrows.
+    for (int i = 0; i < pad.controls(); ++i) addBtnPassAtDetail(cellOf(grid, pad.controls(), i), first + i);
     for (int i = 0; i < pad.controls(); ++i) {
-        addLabelPassAtDetail(letterOf(pad.values().at(i)), upDownPair(pad, i, grid, layout), first + i,
+        addBtnPassAtDetail(cellOf({grid.x, layout.lowerButton, grid.h}, pad.controls(), i),
+                           first + pad.controls() + i);
+    }
+    for (int i = 0; i < pad.controls(); ++i) {
+        addLabelPassAtDetail(letterOf(pad.values().at(i)), {columnMiddle(pad, grid, i), grid.y}, first + i,
                              face.font, face.fontSize, engine::white);
+        pairArrows(pad, i, grid, layout);
     }
 }
 

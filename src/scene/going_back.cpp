@@ -8,23 +8,28 @@
 #include "scene/detail_view.h"
 #include "scene/navigation.h"
 
-namespace KQ_4Ga_Revert {
-namespace {
+namespace KQ_4Ga_Sql {
 
-/// False when table `revert` names no close-up to go back to.
 bool RevertSCRIPT(const std::string& tagName) {
     const std::string target = KQ_DB::GetStringFromRevert("detailView", tagName).value_or("");
     if (!target.empty()) KQ_4Ga_Detail::DestroyAndMakeDetailView(target);
     return !target.empty();
 }
 
-/// False when table `revertMain` names no room to go back to.
 bool RevertMainSCRIPT(int roomName) {
     const std::string target =
         KQ_DB::GetStringFromRevertMain("backRoom", std::to_string(roomName)).value_or("");
     if (!target.empty()) z_KQGa_MoveRoom::MoveRoom(target);
     return !target.empty();
 }
+
+}  // namespace KQ_4Ga_Sql
+
+namespace KQ_4Ga_Revert {
+namespace {
+
+using KQ_4Ga_Sql::RevertMainSCRIPT;
+using KQ_4Ga_Sql::RevertSCRIPT;
 
 void leaveCloseUp() {
     const std::string tag = KQD::strKey("lastTag");

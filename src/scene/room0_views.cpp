@@ -3,6 +3,7 @@
 #include "core/global_data.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "play/items.h"
 #include "scene/vocabulary.h"
 
 namespace {
@@ -72,7 +73,12 @@ const Scripts makeDetailView_Room00 = {
     {"00gateUpSet",  [] { if (use("p_keyGate")) playEvent("00gateOpen"); }},
     // The front door takes the key once; after that it leads straight indoors.
     {"00doorUp",     [] { closeUp("00doorUp", "00doorUpOpen"); }},
-    {"00doorUpOpen", [] { if (use("p_key00")) { set("00doorOpen"); playEvent("00doorOpen"); } }},
+    {"00doorUpOpen", [] {
+         if (!isSelected("p_key00")) return;
+         set("00doorOpen");
+         KQ_4Ga_Item::deleteSelectPartsRoutine();
+         playEvent("00doorOpen");
+     }},
     {"00doorOpen",   [] { go("move41"); }},
     {"00eq0",        [] { closeUp("00eq0", Yes("00eqOpen") ? "00eqOpen" : "00eq"); }},
     {"00eq",         [] { sound("OpenLid06"); batteryCase(); }},

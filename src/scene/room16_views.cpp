@@ -71,8 +71,9 @@ const Scripts makeDetailView_Room161 = {
     {"161eqSet",       [] { closeUp("161eqSet", "161eqOpen"); }},
     {"161eqOpen",      [] { layer("161eqOpen"); sound("OpenDrawer1"); lying("_milk"); }},
     {"161doorUp", [] {
-         closeUp("161doorUp", "161doorUpOpen");
+         layer("161doorUp");
          if (allSet({"141picWatch", "161picRWatch"})) set("161doorPrepared");
+         wholeView("161doorUpOpen");
      }},
     {"161doorUpOpen", [] {
          layer("161doorUpOpen");

@@ -7,30 +7,33 @@
 #include "core/log.h"
 #include "core/records.h"
 #include "core/text.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "support/console_capture.h"
 
 namespace {
 
 namespace files = platform::files;
-using testing::MatchesRegex;
 
 std::optional<std::string> saved(const char* name) {
     return files::read(files::dataPath(name));
 }
 
-TEST(Log, EachLevelHasItsFormatAndSimpleModeDropsOnlyLogLines) {
+TEST(Log, EachLevelHasItsFormatInLocalTimeAndSimpleModeDropsOnlyLogLines) {
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    constexpr double fiveMarch2024At070809Local = 1709622489 - 9 * 3600;
+    platform::clock::setUnixTime(fiveMarch2024At070809Local);
     const ConsoleCapture console;
     KQ_Debug::Log("abc");
     KQ_Debug::isSimpleLog = true;
     KQ_Debug::Log("dropped");
     KQ_Debug::LogWarning("abc");
     KQ_Debug::LogError("abc");
-    const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}";
     ASSERT_EQ(console.messages().size(), 3U);
-    EXPECT_THAT(console.messages()[0].text, MatchesRegex("\\[KQ] " + time + " \\[Log] abc"));
-    EXPECT_THAT(console.messages()[1].text, MatchesRegex(time + " \\[Warning] abc"));
-    EXPECT_THAT(console.messages()[2].text, MatchesRegex(time + " \\[Error] abc"));
+    EXPECT_EQ(console.messages()[0].text, "[KQ] 2024/03/05 07:08:09 [Log] abc");
+    EXPECT_EQ(console.messages()[1].text, "2024/03/05 07:08:09 [Warning] abc");
+    EXPECT_EQ(console.messages()[2].text, "2024/03/05 07:08:09 [Error] abc");
 }
 
 TEST(Log, TheFileIsWrittenPastAThousandCharactersNotBytes) {
@@ -76,8 +79,9 @@ TEST_P(DamagedRecords, AreSetAsideAndPlayGoesOnAsOnFirstUse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedRecords,
-                         testing::Values(R"({"coinAmo)", "[]",
-                                         R"({"coinAmount":-5,"isCameraUnlocked":"yes"})"));
+                         testing::Values(R"({"coinAmo)", "[]", "\xFF\xFE{}",
+                                         R"({"coinAmount":-5,"isCameraUnlocked":"yes"})",
+                                         R"({"coinAmount":1e400,"isCameraUnlocked":1})"));
 
 TEST(Records, NestingTooDeepForTheStackIsOnlyDamage) {
     const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');

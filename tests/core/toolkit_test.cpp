@@ -73,6 +73,22 @@ TEST_F(Toolkit, ResizingShrinksWidePicturesAndOnlyGrowsTheOthers) {
     EXPECT_EQ(console.count("Catalog画像のロード失敗: missing、"), 1);
 }
 
+TEST_F(Toolkit, PictureSettersReportTheirMissesStepByStep) {
+    // Only the plain setter names an object that has no image; the sizing ones pass it over.
+    const Object bare = Obj("BlackBase");
+    SetImageWithScaleSync(bare, "wide", 2);
+    SetImageWithResizeSync(bare, "wide", 400);
+    EXPECT_THAT(console.errors(), ElementsAre());
+    SetImageAndNativeSizeSync(bare, "wide");
+    EXPECT_THAT(console.errors(), ElementsAre(testing::EndsWith("] SetImage失敗: Imageがありません。")));
+
+    console.clear();
+    EXPECT_FALSE(GetFromTemplate_Image_Parents("Nothing", "wide", "Nowhere"));
+    EXPECT_THAT(console.errors(), ElementsAre(testing::HasSubstr("プレファブが見つかりません: Nothing"),
+                                              testing::HasSubstr("【nullが見つからない】"),
+                                              testing::HasSubstr("親オブジェクトが見つかりません: Nowhere")));
+}
+
 TEST_F(Toolkit, QuickTapsEachActAndLeaveTheButtonAtItsOwnScale) {
     int taps = 0;
     SetupButton("Thing", [&] { ++taps; });

@@ -19,6 +19,13 @@ protected:
         game().tap("btnDetail_120cofMillOpenOperate");
     }
 
+    void turnTip() {
+        give({"p_tipUraA"});
+        reenter();
+        press({"p_tipUraA", "p_tipUraA"});
+        game().tap("Button");
+    }
+
     // What a restart would find if the process were killed now.
     static Names itemsOnDisk() {
         const auto values = platform::prefs::File(platform::files::dataPath("prefs.db")).read();
@@ -57,15 +64,25 @@ TEST_F(Events, TheSaveIsFromBeforeTheTapOrAfterTheReward) {
     EXPECT_EQ(itemsOnDisk(), Names{"p_cofPower"});
 }
 
-TEST_F(Events, AQuitInTheMiddleOfAnItemsTurnKeepsTheItem) {
-    give({"p_tipUraA"});
-    reenter();
-    press({"p_tipUraA", "p_tipUraA"});
-    game().tap("Button");
-    game().wait(0.1);
-    ASSERT_EQ(items(), Names{"p_tipTurnA"});
-    platform::prefs::close();
-    EXPECT_EQ(itemsOnDisk(), Names{"p_tipUraA"});
+TEST_F(Events, AQuitInTheMiddleOfAnEventOrAnItemsTurnKeepsTheItem) {
+    struct Case {
+        const char* item;
+        std::function<void()> start;
+        double quitAfter;
+    };
+    const Case cases[] = {{"p_cofBeanOp", [this] { startMill(); }, 4},
+                          {"p_tipUraA", [this] { turnTip(); }, 0.1}};
+    for (const auto& [item, start, quitAfter] : cases) {
+        start();
+        game().wait(quitAfter);
+        ASSERT_NE(items(), Names{item});
+        platform::prefs::close();
+        EXPECT_EQ(itemsOnDisk(), Names{item});
+        platform::prefs::open();
+        game().settle();
+        for (const std::string& held : items()) KQ_GaData::RemoveItem(held);
+        game().settle();
+    }
 }
 
 TEST_F(Events, LeavingKeepsTheRewardAndDrawsNothingOnTheOtherScreen) {

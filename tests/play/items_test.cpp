@@ -81,12 +81,19 @@ TEST_F(Items, PiecesMergeIntoOneEntry) {
     EXPECT_EQ(spots(), Names{});
 }
 
-TEST_F(Items, EveryItemOfALongListCanBeReached) {
+TEST_F(Items, EveryItemOfALongListCanBeReachedAlsoAboveTheZoomedOne) {
     for (int i = 0; i < 14; ++i) give({"p_" + std::to_string(i)});
-    for (const std::string& item : items()) {
-        if (!game().canTap(item)) press({"BtnItemsRight"});
-        press({item});
-        EXPECT_EQ(KQGD::selectedParts, item);
+    for (const bool zoomed : {false, true}) {
+        const std::string first = items().front();
+        if (zoomed) press({first, first});
+        for (const std::string& item : items()) {
+            if (!game().canTap(item)) press({"BtnItemsRight"});
+            press({item});
+            EXPECT_EQ(KQGD::selectedParts, item) << zoomed;
+        }
+        EXPECT_EQ(KQD::Obj("I" + first).operator bool(), zoomed);
+        while (game().canTap("BtnItemsLeft") && !game().canTap(first)) press({"BtnItemsLeft"});
+        EXPECT_TRUE(game().canTap(first)) << zoomed;
     }
     give({"p_new"});
     EXPECT_TRUE(game().canTap("p_new"));

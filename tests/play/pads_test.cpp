@@ -210,6 +210,22 @@ TEST_F(Pads, CellsAreWholeUnitsWide) {
     EXPECT_EQ(KQ_4Ga_Detail::onLayer("d40shb2_3").position(), (engine::Vec2{594 - 375, 0}));
 }
 
+TEST_F(Pads, ColumnArrowsLieOverTheirLabels) {
+    // What the close-up holds, bottom first: b a button, l a label, a an arrow.
+    const auto stacking = [] {
+        std::string kinds;
+        for (const engine::Object child : KQ_4Ga_Detail::currentLayer().children()) {
+            const std::string name = child.name();
+            kinds += name.starts_with("btnPass_") ? 'b' : name.starts_with("parts alphabetArrow") ? 'a' : 'l';
+        }
+        return kinds;
+    };
+    visit("160boxUp");
+    EXPECT_EQ(stacking(), "bbbbbblaalaalaa");
+    visit("01eqOn");
+    EXPECT_EQ(stacking(), "lbbaalbbaalbbaa");
+}
+
 TEST_F(Pads, SlotsTakeAndReturnPiecesWithoutLosingOne) {
     visit("41boxUpOpen");
     give({"p_orb2"});

@@ -87,6 +87,7 @@ TEST_F(Start, AFirstLaunchLeadsThroughTheOpeningAndTheHowToIntoTheGame) {
     game().wait(1.2);
     EXPECT_EQ(scene(), "0_VideoOpening");
     EXPECT_EQ(KQD::strKey("loc"), "de");
+    EXPECT_EQ(console.count("Glideを初期化しました。(SafeMode有効)"), 1);
     game().tap("BtnSkip");
     game().wait(4);
     EXPECT_FALSE(game().canTap(newGame)) << "it cannot be seen yet";

@@ -77,6 +77,17 @@ class Sandbox : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#if defined(__SANITIZE_THREAD__)
+// Pango and fontconfig hand fonts and patterns between their own threads under GLib's locks, which are
+// built on futexes that the race detector cannot follow, so it takes every such hand-over for a race. The
+// game's own code stays watched: only what those libraries do themselves is left out.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libfontconfig.so.1\n"
+           "called_from_lib:libpangoft2-1.0.so.0\n"
+           "called_from_lib:libglib-2.0.so.0\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Sandbox);

@@ -61,6 +61,7 @@ class KQ_9_2StageClear : public engine::Component {
     static void OnTouchBtn(const std::string& tagName) {
         KQ_AdManager::HideRectangleAd();
         KQ_Debug::Log(" OnTouchBtn : " + tagName);
+        if (tagName != "BtnNext") return;
         showInterstitialBefore("4_Game");
         const StageStart& next = KQGD::ClearSTAGE == 2 ? thirdStage : secondStage;
         KQGD::STAGE = next.stage;

@@ -46,6 +46,7 @@ class KQHintAnsList : public OneChoiceScreen {
     void configure(engine::Fields& fields) override {
         modalPlaque = fields.object("modalPlaque");
         heightWithAds = fields.number("heightWithAds", heightWithAds);
+        if (fields.has("adsObject")) adsObject = fields.object("adsObject");
         textVersion = fields.object("textVersion");
     }
 
@@ -64,7 +65,10 @@ class KQHintAnsList : public OneChoiceScreen {
         KQD::SetupButton("BtnBack", [this] { OnTouchBtn("Back"); });
     }
 
-    void UpdateModalHeight() const { modalPlaque.setSize({modalPlaque.size().x, heightWithAds}); }
+    void UpdateModalHeight() const {
+        if (adsObject) adsObject.setActive(true);
+        modalPlaque.setSize({modalPlaque.size().x, heightWithAds});
+    }
 
     void OnTouchBtn(const std::string& tagName) {
         KQ_Debug::Log(" OnTouchBtn = " + tagName);
@@ -91,6 +95,7 @@ class KQHintAnsList : public OneChoiceScreen {
 
     Object modalPlaque;
     float heightWithAds = 1100;
+    Object adsObject;  ///< Room kept for an ad; a scene may do without.
     Object textVersion;
 };
 

@@ -92,6 +92,11 @@ void registerLoading() {
 
 }  // namespace screens
 
+void KQ_GlideInitializer::InitializeGlide() {
+    // The engine's tweens need no settings: one whose object has gone does nothing.
+    KQ_Debug::Log("Glideを初期化しました。(SafeMode有効)");
+}
+
 void KQ_0Load::configure(engine::Fields& fields) {
     isProductionMode = fields.flag("isProductionMode", isProductionMode);
     isAdFixed = fields.flag("isAdFixed", isAdFixed);

@@ -4,6 +4,11 @@
 
 #include "engine/component.h"
 
+/// Readies the tweens once, before the first scene.
+struct KQ_GlideInitializer {
+    static void InitializeGlide();
+};
+
 /// The first scene, and the one that a data reset returns to: it fills in whatever the player has not chosen.
 class KQ_0Load : public engine::Component {
 public:

@@ -100,6 +100,7 @@ engine::Routine CheckInternetConnection(engine::Object owner, std::function<void
         co_await CheckServerResponse(false, onReady);
     } else {
         KQ_Debug::LogWarning("インターネット接続なし。");
+        KQD::Obj("TextTitle").setText(KQ_DB::localizeText("設定"));
         const auto goOn = [owner, onReady] { engine::run(owner, CheckServerResponse(true, onReady)); };
         co_await show(offlineNotice, goOn);
     }
