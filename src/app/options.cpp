@@ -9,6 +9,7 @@
 
 #include "platform/device.h"
 #include "platform/error.h"
+#include "platform/memory.h"
 
 namespace app {
 namespace {
@@ -78,6 +79,7 @@ int runProgram(int argc, const char* const* argv, const std::string& description
                int (*program)(const Options&)) {
     // A file that meets the size limit then fails to be written, as on a full disk, rather than end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    platform::memory::returnLargeBlocksAtOnce();
     try {
         const auto options = parseOptions(argc, argv, description);
         return options ? program(*options) : EXIT_SUCCESS;
