@@ -28,8 +28,12 @@ using Texture = std::shared_ptr<const Image>;
 
 Texture makeTexture(Image image);
 
-// Reads WebP or PNG bytes; nothing when they are neither, or damaged.
-std::optional<Image> decodeImage(std::string_view bytes);
+// Reads WebP or PNG bytes; nothing when they are neither, or damaged. A WebP picture that is to be shown
+// smaller than it is comes out smaller, though never smaller than `shownSize`, which is quicker and takes
+// less memory.
+std::optional<Image> decodeImage(std::string_view bytes, std::optional<Vec2> shownSize = std::nullopt);
+// Its width and height, without decoding it; nothing when it is neither WebP nor PNG.
+std::optional<Vec2> imageSize(std::string_view bytes);
 std::string encodePng(const Image& image);
 
 // The part of `area` (pixels from the top left) that lies inside the image.

@@ -59,10 +59,17 @@ TEST_F(Drawing, OnlyWhatIsSeenIsDecodedAndTheCacheStaysSmall) {
     EXPECT_EQ(decodedPictureBytes(), 0U);
 
     find("view").setOpacity(1);
-    for (const char* key : {"0", "1", "2", "3", "4", "0"}) {
-        find("view").get<Image>()->setPicture(findPicture(key));
-        EXPECT_EQ(colorAt({}), 0xFFFFFFU);
-    }
+    const auto showEachInTurn = [&] {
+        for (const char* key : {"0", "1", "2", "3", "4", "0"}) {
+            find("view").get<Image>()->setPicture(findPicture(key));
+            EXPECT_EQ(colorAt({}), 0xFFFFFFU);
+        }
+    };
+    // The cache holds a few screens' worth: here less than two of these pictures, on a large screen two.
+    showEachInTurn();
+    EXPECT_EQ(decodedPictureBytes(), 1U * 2000 * 2000 * 4);
+    platform::screen::setHeadlessSize({2000, 2000});
+    showEachInTurn();
     EXPECT_EQ(decodedPictureBytes(), 2U * 2000 * 2000 * 4);
 }
 

@@ -17,7 +17,8 @@ public:
 
     /// Reads the file into memory, once.
     void makeResident();
-    /// The smallest halving that is still about this many pixels large; null when the file is damaged.
+    /// The smallest halving that is still about this many pixels large; null when the file is damaged. The
+    /// file is decoded no larger than the first size asked for, and again larger if a larger one is asked.
     platform::Texture textureFor(Vec2 shownSize);
     const platform::Texture& raw() const { return raw_; }
 
@@ -26,12 +27,15 @@ public:
     void releaseDecoded() { halvings_.clear(); }
 
 private:
-    bool decode();
+    bool decode(Vec2 shownSize);
+    /// Whether what is decoded is smaller than the file, and smaller than this.
+    bool isTooSmallFor(Vec2 shownSize) const;
 
     std::string path_;
     std::optional<std::string> encoded_;
     platform::Texture raw_;
-    std::vector<platform::Texture> halvings_;  ///< The full size first.
+    std::vector<platform::Texture> halvings_;  ///< The decoded size first.
+    Vec2 fileSize_;                            ///< In pixels, once it has been decoded.
     std::uint64_t lastDrawn_ = 0;
     bool damaged_ = false;
 };

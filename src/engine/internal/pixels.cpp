@@ -5,12 +5,20 @@
 #include "engine/internal/frame_work.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 
 namespace engine {
 namespace {
 
-/// Room for a turn between two main views and a few close-ups.
-constexpr std::size_t decodedBudget = std::size_t{40} << 20U;
+/// Room for a turn between two main views and a few close-ups, at the size the screen shows them.
+std::size_t decodedBudget() {
+    constexpr std::size_t least = std::size_t{16} << 20U;
+    constexpr std::size_t most = std::size_t{40} << 20U;
+    constexpr std::size_t screensWorth = 5;
+    const Vec2 screen = platform::screen::size();
+    const auto screenBytes = static_cast<std::size_t>(screen.x * screen.y) * sizeof(std::uint32_t);
+    return std::clamp(screensWorth * screenBytes, least, most);
+}
 
 std::vector<std::shared_ptr<Pixels>> decoded;
 std::uint64_t currentDraw = 1;
@@ -21,23 +29,39 @@ void Pixels::makeResident() {
     if (!encoded_) encoded_ = platform::files::read(path_).value_or("");
 }
 
-bool Pixels::decode() {
+bool Pixels::decode(Vec2 shownSize) {
     if (damaged_) return false;
     if (raw_) {
         halvings_ = {raw_};
-    } else if (auto image = platform::decodeImage(encoded_.value_or(""))) {
-        halvings_ = {platform::makeTexture(std::move(*image))};
-    } else {
+        return true;
+    }
+    const std::string_view file = encoded_ ? std::string_view(*encoded_) : std::string_view();
+    auto image = platform::decodeImage(file, shownSize);
+    if (!image) {
         platform::console::error(path_ + ": cannot be read as a picture");
         damaged_ = true;
         return false;
     }
-    decoded.push_back(shared_from_this());
+    fileSize_ = platform::imageSize(file).value_or(image->size());
+    halvings_ = {platform::makeTexture(std::move(*image))};
     return true;
 }
 
+bool Pixels::isTooSmallFor(Vec2 shownSize) const {
+    // Half a pixel is rounding, not a larger size.
+    constexpr float rounding = 0.5F;
+    const Vec2 decodedSize = halvings_.front()->size();
+    return !raw_ && decodedSize.x < fileSize_.x &&
+           (decodedSize.x + rounding < shownSize.x || decodedSize.y + rounding < shownSize.y);
+}
+
 platform::Texture Pixels::textureFor(Vec2 shownSize) {
-    if (halvings_.empty() && !decode()) return nullptr;
+    if (halvings_.empty()) {
+        if (!decode(shownSize)) return nullptr;
+        decoded.push_back(shared_from_this());
+    } else if (isTooSmallFor(shownSize) && !decode(shownSize)) {
+        return nullptr;
+    }
     lastDrawn_ = currentDraw;
     // Plain filtering skips pixels, and shimmers, once a picture is shown at less than half its size.
     for (std::size_t level = 0;; ++level) {
@@ -64,7 +88,7 @@ std::size_t decodedPictureBytes() {
 
 void trimDecodedPictures() {
     std::ranges::sort(decoded, std::greater(), &Pixels::lastDrawn);
-    while (decodedPictureBytes() > decodedBudget && decoded.back()->lastDrawn() != currentDraw) {
+    while (decodedPictureBytes() > decodedBudget() && decoded.back()->lastDrawn() != currentDraw) {
         decoded.back()->releaseDecoded();
         decoded.pop_back();
     }
