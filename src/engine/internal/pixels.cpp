@@ -14,7 +14,7 @@ namespace {
 std::size_t decodedBudget() {
     constexpr std::size_t least = std::size_t{16} << 20U;
     constexpr std::size_t most = std::size_t{40} << 20U;
-    constexpr std::size_t screensWorth = 5;
+    constexpr std::size_t screensWorth = 4;
     const Vec2 screen = platform::screen::size();
     const auto screenBytes = static_cast<std::size_t>(screen.x * screen.y) * sizeof(std::uint32_t);
     return std::clamp(screensWorth * screenBytes, least, most);
