@@ -73,7 +73,9 @@ Object HitMap::graphicAt(Vec2 pixel) const {
 Object HitMap::targetAt(Vec2 pixel) const {
     for (Object object = graphicAt(pixel); object; object = object.parent()) {
         if (const auto* target = object.get<PointerTarget>()) {
-            const bool reacts = std::ranges::find(objects_, object, &Placed::object)->interactable;
+            // A target above every canvas is not placed, and takes no touch.
+            const auto placed = std::ranges::find(objects_, object, &Placed::object);
+            const bool reacts = placed != objects_.end() && placed->interactable;
             return reacts && target->isInteractable() ? object : Object();
         }
     }
