@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "platform/database.h"
 #include "platform/prefs.h"
+#include "platform/text.h"
 
 namespace KQ_DB {
 namespace {
@@ -156,7 +157,9 @@ Cell GetSolution(const std::string& pad) {
 }
 
 std::string GetLocalizedString(const std::string& column, const std::string& keyword) {
-    const std::string loc = platform::prefs::getString("loc");
+    // A reset deletes the setting, and the loading screen chooses again; an ad that shows in between speaks
+    // the language that the screens are still in.
+    const std::string loc = platform::prefs::getString("loc", platform::textLanguage());
     std::string text = GetStringFromDBwithPatam(LocalizeTable, loc, {{column, keyword}});
     if (text.empty()) {
         KQ_Debug::LogError(fmt::format("localizeText: '{}' ({}) の翻訳が '{}' で見つかりませんでした。",

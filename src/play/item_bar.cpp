@@ -13,6 +13,7 @@
 #include "play/inventory.h"
 #include "play/item_zoom.h"
 #include "scene/hot_spots.h"
+#include "scene/main_view.h"
 #include "scene/timeline.h"
 
 namespace {
@@ -100,6 +101,8 @@ void TouchEventItemClose() {
     timeline::at(kCloseDelay, [] {
         KQ_4Ga_Item::deleteModalPartsView();
         timeline::sound("buttonBack");
+        // What an item has revealed, such as the back of the picture, shows at once in the room.
+        KQ_4Ga_Main::refreshShownView();
     });
 }
 

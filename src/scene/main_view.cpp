@@ -81,6 +81,13 @@ void KQ_4Ga_Main::MakeMainView(btnTag footerBtnTag) {
     z_KQGa_Flag::SET_PROGRESS_FLAG();
 }
 
+void KQ_4Ga_Main::refreshShownView() {
+    if (!Instance || KQGD::hirID != 0 || KQD::IsTouchDisabled()) return;
+    // A room move changes the position at once and shows the new room only behind its curtain.
+    if (KQD::strKey("newRoom") != KQD::ViewNameAtRoomDir()) return;
+    Instance->MakeMainView(btnTag::MakeMainNoTag);
+}
+
 void KQ_4Ga_Main::MakeOrUpdateMainViewBtnAndParts() {
     KQ_4Ga::SAVE_StageAndRoomDir(KQGD::STAGE, KQGD::roomID, KQGD::dirID);
     const ViewGroup* view = findViewGroup(KQD::ViewNameAtRoomDir());

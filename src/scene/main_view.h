@@ -15,6 +15,9 @@ public:
     static inline engine::Handle<KQ_4Ga_Main> Instance;
 
     void MakeMainView(btnTag footerBtnTag);
+    /// Builds the main view in sight again, so that flags set since it was built show. Nothing happens under
+    /// a close-up, while an event holds the screen or during a room move.
+    static void refreshShownView();
 
     static void setBottomBtn(Exits exits);
     /// The area is measured from the bottom of the band in which everything tappable lies.

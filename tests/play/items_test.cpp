@@ -1,4 +1,5 @@
 #include "core/objects.h"
+#include "scene/saved_position.h"
 #include "support/fixture_game.h"
 
 namespace {
@@ -124,6 +125,24 @@ TEST_F(Items, AFilledLampSocketDoesNotSwallowTheSecondBulb) {
     EXPECT_EQ(items(), Names{"p_lamp1"});
     press({"btnDetail_140lampSet2"});
     EXPECT_TRUE(game().canTap("btnDetail_140lampSwitch"));
+}
+
+// The shipped rooms, for what an item reveals in them.
+class ItemsInTheVilla : public FixtureGame {};
+
+TEST_F(ItemsInTheVilla, WhatAnItemRevealsShowsInTheRoomOnceItsZoomCloses) {
+    KQ_4Ga::SAVE_StageAndRoomDir(1, 2, 1);
+    reenter();
+    give({"p_picture"});
+    press({"p_picture", "p_picture", "Button"});
+    EXPECT_FALSE(game().canTap("21floor"));
+    press({"itemCloseButton"});
+    EXPECT_TRUE(game().canTap("21floor"));
+    EXPECT_TRUE(game().canTap("BtnLeft"));
+
+    // A close-up stays open under the zoom.
+    press({"21note", "p_picture2", "p_picture2", "itemCloseButton"});
+    EXPECT_EQ(picture(), "21note");
 }
 
 }  // namespace

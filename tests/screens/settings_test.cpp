@@ -41,6 +41,19 @@ TEST_F(Settings, NoKeepsTheGameAndYesStartsItOverEvenWithTheAdInBetween) {
     EXPECT_EQ(scene(), "1_Title");
 }
 
+TEST_F(Settings, AnAdBetweenTheResetAndTheLoadingScreenSpeaksTheLanguageOfTheScreens) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    open("6_0Set");
+    press({"btnSet_3"});
+    game().tap("btnYes");
+    game().wait(0.2);
+    ASSERT_FALSE(platform::prefs::has("loc"));
+    game().background();
+    game().foreground();
+    EXPECT_EQ(game().text("AdLabel"), "Anzeige");
+    EXPECT_THAT(console.errors(), testing::ElementsAre());
+}
+
 TEST_F(Settings, AResetWithoutAnAdAndDuringAFadeStillReachesTheOpening) {
     open("6_0Set");
     KQGD::NextViewAfterInterstitial = "6_0Set";

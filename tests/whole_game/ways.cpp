@@ -27,10 +27,11 @@ constexpr Way kWays[] = {
 };
 // clang-format on
 
-// The first of these that a screen offers leads towards the game, or on to the closing screen.
+// The first of these that a screen offers leads towards the game, or on to the closing screen. The review
+// asks for stars after a yes, and any rating but the best leads on to its next question.
 constexpr const char* kWaysOn[] = {
-    "AdClose",    "btn_つづきから", "btn_はじめから", "btnNext",         "BtnSkip", "btnOk", "BtnBack",
-    "ButtonBack", "BtnCansel",      "BtnClose",       "itemCloseButton", "btnNo",   "btnYes"};
+    "AdClose",    "btn_つづきから", "btn_はじめから", "btnNext",         "BtnSkip", "btnOk",  "BtnBack",
+    "ButtonBack", "BtnCansel",      "BtnClose",       "itemCloseButton", "btnNo",   "btnYes", "btnStar_0"};
 
 // The first stretch of a shortest walk; null when there is none.
 const Way* firstWay(int from, int to) {
