@@ -118,7 +118,9 @@ void waitUntil(double moment) {
         return;
     }
     // Events that mean nothing to the game, such as the mouse passing over, go on waiting.
-    for (double left = moment - clock::now(); left > 0; left = moment - clock::now()) {
+    for (;;) {
+        const double left = moment - clock::now();
+        if (left <= 0) return;
         SDL_Event event;
         const int milliseconds = std::max(1, static_cast<int>(std::ceil(left * 1000)));
         if (!SDL_WaitEventTimeout(&event, milliseconds)) return;

@@ -50,7 +50,8 @@ void ItemBar::addFrame(const std::string& entry, int place) const {
     const engine::Object frame = timeline::put("ItemFrame", row_);
     KQD::SetScaleOne(frame);
     frame.setName(entry);
-    frame.setPosition({static_cast<float>(place - kFramesShown / 2) * kPitch, 0});
+    const int fromCentre = place - kFramesShown / 2;
+    frame.setPosition({static_cast<float>(fromCentre) * kPitch, 0});
     KQ_Button::AddPointerDownEvent(frame, [entry, frame] {
         KQ_4Ga_TouchItem::TouchEventItem(entry);
         KQD::OnClickReact(frame);

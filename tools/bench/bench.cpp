@@ -323,9 +323,11 @@ public:
             }
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (auto& variable : environment) envp.push_back(variable.data());
         envp.push_back(nullptr);
         started_ = Clock::now();

@@ -1,5 +1,7 @@
 #include "content/sources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -227,7 +229,7 @@ private:
         }
         const Row texts = asRow(page.at("text"));
         noteMissingLanguages(texts);
-        for (const auto& [language, cell] : texts) row[text + '_' + language] = cell;
+        for (const auto& [language, cell] : texts) row[fmt::format("{}_{}", text, language)] = cell;
     }
 
     void readStep(const Json& json, int stage, int number) {
