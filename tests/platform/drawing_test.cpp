@@ -80,17 +80,17 @@ TEST(Pictures, AreDecodedNoLargerThanTheyAreShown) {
     const auto file = files::read(files::assetPath("room0/00.webp"));
     ASSERT_TRUE(file);
     const auto sizeOf = [&](std::optional<Vec2> shown) { return decodeImage(*file, shown)->size(); };
-    EXPECT_EQ(imageSize(*file), Vec2(1125, 2433));
-    EXPECT_EQ(sizeOf(std::nullopt), Vec2(1125, 2433));
-    EXPECT_EQ(sizeOf(Vec2{750, 1622}), Vec2(750, 1622));
-    EXPECT_EQ(sizeOf(Vec2{751, 1}), Vec2(844, 1825));
-    EXPECT_EQ(sizeOf(Vec2{1, 1700}), Vec2(844, 1825));
-    EXPECT_EQ(sizeOf(Vec2{2000, 3000}), Vec2(1125, 2433));
+    EXPECT_EQ(imageSize(*file), (Vec2{1125, 2433}));
+    EXPECT_EQ(sizeOf(std::nullopt), (Vec2{1125, 2433}));
+    EXPECT_EQ(sizeOf(Vec2{750, 1622}), (Vec2{750, 1622}));
+    EXPECT_EQ(sizeOf(Vec2{751, 1}), (Vec2{844, 1825}));
+    EXPECT_EQ(sizeOf(Vec2{1, 1700}), (Vec2{844, 1825}));
+    EXPECT_EQ(sizeOf(Vec2{2000, 3000}), (Vec2{1125, 2433}));
     EXPECT_FALSE(imageSize("RIFF but no picture"));
 
     const std::string png = encodePng(Image::filled(30, 20, {}));
-    EXPECT_EQ(imageSize(png), Vec2(30, 20));
-    EXPECT_EQ(decodeImage(png, Vec2{3, 2})->size(), Vec2(30, 20));
+    EXPECT_EQ(imageSize(png), (Vec2{30, 20}));
+    EXPECT_EQ(decodeImage(png, Vec2{3, 2})->size(), (Vec2{30, 20}));
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(Pads, ColumnArrowsLieOverTheirLabels) {
     const auto stacking = [] {
         std::string kinds;
         for (const engine::Object child : KQ_4Ga_Detail::currentLayer().children()) {
-            const std::string name = child.name();
+            const std::string& name = child.name();
             kinds += name.starts_with("btnPass_") ? 'b' : name.starts_with("parts alphabetArrow") ? 'a' : 'l';
         }
         return kinds;

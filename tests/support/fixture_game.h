@@ -76,7 +76,7 @@ protected:
     std::string messageAfter(const std::string& target, double delay = 0.2) {
         game().tap(target);
         game().wait(delay);
-        const std::string text = game().text("DialogText").value_or("");
+        std::string text = game().text("DialogText").value_or("");
         game().settle();
         return text;
     }

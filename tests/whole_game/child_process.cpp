@@ -27,6 +27,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errorFile.c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const int fault = posix_spawnp(&id_, arguments[0], &streams, nullptr, arguments.data(), environ);

@@ -40,7 +40,7 @@ Sight sightOf(const json& state) {
 
 std::string newFolder() {
     static std::atomic<int> count;
-    const std::string folder = files::dataPath(fmt::format("phone{}", ++count));
+    std::string folder = files::dataPath(fmt::format("phone{}", ++count));
     std::filesystem::create_directories(folder);
     return folder;
 }
