@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/capture.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
@@ -49,8 +51,8 @@ TEST_F(Drawing, OnlyWhatIsSeenIsDecodedAndTheCacheStaysSmall) {
     std::string entries;
     for (const std::string key : {"0", "1", "2", "3", "4"}) {
         write("assets/b/" + key + ".png", large);
-        entries += std::string(entries.empty() ? "" : ",") + '"' + key + R"(": {"size": [9, 9], "file": ")" +
-                   key + ".png\"}";
+        entries += fmt::format(R"({}"{}": {{"size": [9, 9], "file": "{}.png"}})", entries.empty() ? "" : ",",
+                               key, key);
     }
     write("assets/b/catalogue.json", R"({"pictures": {)" + entries + "}}");
     open(R"({"name": "view", "size": 2000, "Image": {"picture": "0", "color": "#ffffff00"}},
