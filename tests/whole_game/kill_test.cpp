@@ -30,6 +30,15 @@ std::vector<std::string> differences(const Values& one, const Values& other) {
     return keys;
 }
 
+// Whether the game was saved with all that the tap set off. The last door's event ends in the ending movie,
+// and only the screens after it note the ending and the sounds it played: a kill during the movie keeps the
+// open door, which plays the way out again.
+bool holdsAllOf(const Values& left, const Values& after) {
+    return std::ranges::all_of(differences(left, after), [](const std::string& key) {
+        return key == "ShowComplete" || key == "useSound";
+    });
+}
+
 // A tap of the walkthrough that changes a flag or an item.
 struct Change {
     std::size_t command;
@@ -73,7 +82,7 @@ protected:
             ++kills;
 
             const Values left = progressOf(phone);
-            wasUnderWay = left != change.after;
+            wasUnderWay = !holdsAllOf(left, change.after);
             if (wasUnderWay && left != change.before) {
                 throw Stuck(fmt::format("half an event is saved: {} but not {}",
                                         fmt::join(differences(left, change.before), ", "),
