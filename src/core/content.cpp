@@ -82,7 +82,8 @@ int savedStage() {
 }  // namespace
 
 void Open(const std::string& path) {
-    const Database opened(path, Database::Access::ReadOnly);
+    // The content ships with the game and never changes while it runs: read without locks, a query is quicker.
+    const Database opened(path, Database::Access::Snapshot);
     // A failed statement passes for a missing row later on, and would leave a game without texts or items.
     try {
         opened.checkIntegrity();
