@@ -82,7 +82,7 @@ int savedStage() {
 }  // namespace
 
 void Open(const std::string& path) {
-    // The content ships with the game and never changes while it runs: read without locks, a query is quicker.
+    // The content ships with the game and never changes while it runs, so it is read without locks.
     const Database opened(path, Database::Access::Snapshot);
     // A failed statement passes for a missing row later on, and would leave a game without texts or items.
     try {
