@@ -66,7 +66,12 @@ void ReactPushOrder(const Pad& pad, int button) {
 }
 
 void ReactArrows(const Pad& pad, int button) {
-    pad.entry() += std::to_string(button);
+    // Only the latest presses count, as many as the answer has: a slip is undone by pressing on, and the
+    // right order opens the pad whatever came before it, without leaving the view.
+    std::string& entry = pad.entry();
+    entry += std::to_string(button);
+    const std::size_t length = pad.answer().size();
+    if (entry.size() > length) entry.erase(0, entry.size() - length);
     PlayPushBtnByBlink(pad.pictureOf(button), pad.sound);
     JudgePushOrder_NoText(pad);
 }

@@ -192,14 +192,23 @@ TEST_F(Pads, PacedWheelsAndLitLightsIgnoreATap) {
     EXPECT_EQ(KQD::strKey("100shelf"), "2");
 }
 
-TEST_F(Pads, ArrowsStayShutAfterOneWrongPress) {
-    const Pad& pad = *findPad(d41R_0);
-    KQD::set(pad.condition);
-    visit("41RUp");
-    tap(d41R_3);
-    enterAnswer(pad);
-    game().settle();
-    EXPECT_FALSE(Yes("41ROpen"));
+// A player who slipped, or tried another reading first, must not be refused the right order.
+TEST_F(Pads, ArrowsOpenToTheRightOrderWhateverWasPressedBefore) {
+    const struct {
+        KQTag::tagkey first;
+        const char* view;
+        const char* opened;
+    } cases[] = {{d41R_0, "41RUp", "41ROpen"}, {d100shBox_0, "100shBoxUp", "100shBoxOpen"}};
+    for (const auto& test : cases) {
+        const Pad& pad = *findPad(test.first);
+        KQD::set(pad.condition);
+        visit(test.view);
+        tap(test.first + 3, 8);
+        EXPECT_FALSE(Yes(test.opened)) << test.view;
+        enterAnswer(pad);
+        game().settle();
+        EXPECT_TRUE(Yes(test.opened)) << test.view;
+    }
 }
 
 TEST_F(Pads, CellsAreWholeUnitsWide) {
