@@ -27,7 +27,6 @@ struct Catalogue {
 
 /// One entry of a catalogue file.
 struct Entry {
-    const std::string& key;
     const Json& facts;
     std::string path;
 
@@ -50,7 +49,7 @@ struct Entry {
 PictureAsset readPicture(const Entry& entry) {
     const Vec2 size = entry.pair("size");
     const Rect crop = entry.four<Rect>("crop").value_or(Rect{0, 0, size.x, size.y});
-    return {entry.key, entry.pixels(), size, crop, entry.four<Insets>("border")};
+    return {entry.pixels(), size, crop, entry.four<Insets>("border")};
 }
 
 FontAsset readFont(const Entry& entry) {
@@ -76,7 +75,7 @@ struct CatalogueFile {
         if (!body.contains(section)) return keys;
         for (const auto& [key, facts] : body.at(section).items()) {
             try {
-                const Entry entry{key, facts, folder + "/" + facts.at("file").template get<std::string>()};
+                const Entry entry{facts, folder + "/" + facts.at("file").template get<std::string>()};
                 if (!platform::files::exists(entry.path)) {
                     faults += "\n  " + entry.path + " is missing";
                 } else if (!shelf.emplace(key, std::make_shared<const Asset>(read(entry))).second) {
@@ -153,10 +152,6 @@ Movie findMovie(std::string_view key) {
 
 Vec2 nativeSize(const Picture& picture) {
     return picture ? picture->size : Vec2();
-}
-
-std::string keyOf(const Picture& picture) {
-    return picture ? picture->key : "";
 }
 
 std::vector<std::string> keysWithLabel(AssetKind kind, std::string_view label) {

@@ -29,8 +29,6 @@ Movie findMovie(std::string_view key);
 
 /// The size in canvas units; zero for no picture.
 Vec2 nativeSize(const Picture& picture);
-/// The catalogue key; empty for no picture and for one that came from elsewhere.
-std::string keyOf(const Picture& picture);
 
 enum class AssetKind { Picture, Font, Sound };
 

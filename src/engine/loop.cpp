@@ -157,10 +157,6 @@ bool isSettled() {
            platform::main_thread::idle();
 }
 
-bool isPaused() {
-    return state.paused;
-}
-
 Signal<bool>& onPauseChanged() {
     return state.pauseChanged;
 }

@@ -38,8 +38,7 @@ void requestDraw();
 /// No delayed call, routine, scene load, fade, finite tween or background work is pending.
 bool isSettled();
 
-/// While the app is in the background, sounds are held and game time stands still.
-bool isPaused();
+/// Tells when the app goes to the background and back. Meanwhile sounds are held and game time stands still.
 Signal<bool>& onPauseChanged();
 
 /// Asks the program to end after this frame.

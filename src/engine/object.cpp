@@ -89,20 +89,6 @@ Object Object::descendant(std::string_view name) const {
     return firstNamed(withDescendants(children(), Inactive::Include), name);
 }
 
-int Object::siblingIndex() const {
-    if (!*this) return 0;
-    const auto& siblings = Tree::instance().siblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, *this) - siblings.begin());
-}
-
-void Object::setSiblingIndex(int index) const {
-    if (!*this) return;
-    auto& siblings = Tree::instance().siblingsOf(*this);
-    std::erase(siblings, *this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), *this);
-    requestDraw();
-}
-
 float Object::opacity() const {
     const auto* group = get<Group>();
     return group ? group->opacity() : color().a;

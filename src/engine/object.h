@@ -50,9 +50,6 @@ public:
     Object child(std::string_view name) const;
     /// The first object of that name anywhere below this one, active or not.
     Object descendant(std::string_view name) const;
-    int siblingIndex() const;
-    /// An index past the end makes it the last sibling.
-    void setSiblingIndex(int index) const;
 
     // The rectangle, in canvas units.
 

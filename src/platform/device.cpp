@@ -65,10 +65,6 @@ std::string processor() {
     return lineAfter("/proc/cpuinfo", "model name").value_or(system().machine);
 }
 
-int processorCount() {
-    return SDL_GetCPUCount();
-}
-
 int memoryMegabytes() {
     return SDL_GetSystemRAM();
 }

@@ -8,7 +8,6 @@ std::string operatingSystem();
 std::string name();
 std::string model();
 std::string processor();
-int processorCount();
 int memoryMegabytes();
 
 // From the locale variables: a two-letter code such as "ja", except that Chinese is "zh_cn" or "zh_tw" by

@@ -1,6 +1,5 @@
 #include "platform/text.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <map>
 
 #include "platform/backend/cairo_image.h"
-#include "platform/console.h"
 
 namespace platform {
 namespace {
@@ -220,12 +218,6 @@ void setTextLanguage(const std::string& code) {
 
 const std::string& textLanguage() {
     return gameLanguage;
-}
-
-void addFontFile(const std::string& path) {
-    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-        console::warning(path + " is not a font");
-    }
 }
 
 }  // namespace platform

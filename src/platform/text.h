@@ -63,7 +63,4 @@ private:
 void setTextLanguage(const std::string& code);
 const std::string& textLanguage();
 
-// Makes a font file's family available. Call it before the first layout.
-void addFontFile(const std::string& path);
-
 }  // namespace platform

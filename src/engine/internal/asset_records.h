@@ -41,7 +41,6 @@ private:
 };
 
 struct PictureAsset {
-    std::string key;
     std::shared_ptr<Pixels> pixels;
     Vec2 size;
     Rect crop;  ///< The part of `size` that the pixels cover, from the top left.

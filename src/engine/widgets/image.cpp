@@ -11,10 +11,6 @@ void Image::setPicture(Picture picture) {
     changeVisible(lacksPicture_, false);
 }
 
-void Image::setFit(Fit fit) {
-    changeVisible(fit_, fit);
-}
-
 void Image::setNativeSize() const {
     if (picture_) object().setSize(nativeSize(picture_));
 }

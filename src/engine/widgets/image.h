@@ -17,7 +17,6 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(Picture picture);
-    void setFit(Fit fit);
     /// Gives the object the picture's own size.
     void setNativeSize() const;
 

@@ -130,14 +130,6 @@ void Text::setLeastFontSize(float size) {
     changeVisible(state_->request.leastSize, size);
 }
 
-void Text::setBold(bool bold) {
-    changeVisible(state_->request.style.bold, bold);
-}
-
-void Text::setWraps(bool wraps) {
-    changeVisible(state_->request.wraps, wraps);
-}
-
 void Text::setAlign(Align horizontal, Align vertical) {
     changeVisible(state_->request.style.align, static_cast<platform::TextAlign>(horizontal));
     changeVisible(state_->vertical, vertical);

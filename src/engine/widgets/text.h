@@ -22,8 +22,6 @@ public:
     void setFontSize(float size);
     /// Lets the text shrink as far as this size to fit its rectangle.
     void setLeastFontSize(float size);
-    void setBold(bool bold);
-    void setWraps(bool wraps);
     void setAlign(Align horizontal, Align vertical);
     /// Draws one cell for each character, on one line. Null returns to the system's fonts.
     void setBitmapFont(BitmapFont font);
