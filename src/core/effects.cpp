@@ -1,10 +1,6 @@
 #include "core/effects.h"
 
-#include "core/flags.h"
-#include "core/global_data.h"
-#include "core/layout.h"
 #include "core/objects.h"
-#include "engine/timers.h"
 #include "engine/widgets/particles.h"
 
 namespace KQD {
@@ -12,13 +8,6 @@ namespace {
 
 using engine::Ease;
 using engine::Vec2;
-
-struct Bar {
-    const char* name;
-    float side;      ///< 1 above the centre, -1 below.
-    float restingY;  ///< Leaves just the close-up uncovered.
-};
-constexpr Bar kBars[] = {{"BlackRectHeader", 1, 1150}, {"BlackRectFooter", -1, -1215}};
 
 constexpr double kQuickLeg = 0.05;
 constexpr double kSlowLeg = 0.1;
@@ -45,31 +34,7 @@ engine::TweenHandle scaleOutAndBack(Object object, Vec2 peak, double leg, Ease e
     return spring->motion;
 }
 
-void slide(Object bar, float y, double seconds) {
-    engine::moveYTo(bar, y, seconds).ease(Ease::Linear).play();
-}
-
 }  // namespace
-
-void showBlackMove() {
-    const Object canvas = Obj("Canvas");
-    if (!canvas) return;
-    for (const Bar& bar : kBars) {
-        const Object rect = GetFromTemplate_Parents("BlackRect", "BlackBase");
-        rect.setName(bar.name);
-        rect.setPosition({0, bar.side * canvas.size().y});
-        slide(rect, bar.restingY, KQGD::BLACK_TM);
-    }
-}
-
-void delayRemoveBlack(double delay, double slideTime) {
-    for (const Bar& bar : kBars) {
-        engine::delayedCall(delay,
-                            [=, rect = Obj(bar.name)] { slide(rect, bar.side * kMainHeight, slideTime); });
-    }
-    engine::delayedCall(delay + slideTime, [base = Obj("BlackBase")] { base.destroyChildren(); });
-    delayEnableTouch(delay + slideTime);
-}
 
 void AddFireAt(float x, float y, float lifetime, float startSz, const std::string& place) {
     const Object fire = GetFromTemplate_Parents("FireFlames", place);

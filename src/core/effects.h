@@ -6,11 +6,6 @@
 
 namespace KQD {
 
-/// Slides the letterbox bars in.
-void showBlackMove();
-/// From `delay` on, slides the bars that exist now out over `slideTime`, and then unlocks touch.
-void delayRemoveBlack(double delay, double slideTime);
-
 void AddFireAt(float x, float y, float lifetime, float startSz, const std::string& place);
 
 // However quickly these follow each other, the object ends at the scale it had before the first.

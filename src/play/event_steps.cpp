@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/effects.h"
+#include "core/letterbox.h"
 #include "core/log.h"
 #include "engine/fader.h"
 #include "play/item_zoom.h"
