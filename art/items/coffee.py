@@ -10,7 +10,7 @@ from workshop.studio import answer, decal
 from .register import builds, print_on
 
 COFFEE = "#3a2012"
-LATTE = "#9a6234"
+LATTE = "#66381b"
 MUG_RED = "#c8533c"
 
 
@@ -89,17 +89,24 @@ def _coffee_jug(root):
     )
 
 
+FOAM_HEART = "M50 97L13 55Q1 41 5 26Q11 7 30 7Q44 7 50 23Q56 7 70 7Q89 7 95 26Q99 41 87 55Z"
+"""A heart of foam, tip down: slimmer and sharper than the suit's, so that its tip reads at a glance."""
+
+
 def foam_hearts(directions):
     """Six hearts on a line of foam that begins at a dot. Each tip points the way to press."""
     places = [(25, 37), (50, 25), (75, 37), (75, 64), (50, 76), (25, 64)]
     thread = line(
-        "M50 51Q32 53 25 37Q34 22 50 25Q66 22 75 37Q82 50 75 64Q66 79 50 76Q34 79 25 64", 1.5, "#ecd6b0"
+        "M50 51Q32 53 25 37Q34 22 50 25Q66 22 75 37Q82 50 75 64Q66 79 50 76Q34 79 25 64", 2.6, CREAM
     )
     hearts = "".join(
-        symbols.fragment("heart", x, y, 21, CREAM, 90 * int(way) - 180)
+        f'<g transform="translate({x} {y}) rotate({90 * int(way) - 180}) scale(0.23) translate(-50 -52)">'
+        f'<path d="{FOAM_HEART}" fill="{CREAM}" stroke="{COFFEE}" stroke-width="5" stroke-linejoin="round"/></g>'
         for (x, y), way in zip(places, directions)
     )
-    return symbols.document(thread + disc(50, 51, 4.5, CREAM) + hearts)
+    # The drawing fills more of the cup than before, so the hearts are as large as the surface allows.
+    whole = f'<g transform="translate(50 51) scale(1.16) translate(-50 -51)">{thread}{disc(50, 51, 5.5, CREAM)}{hearts}</g>'
+    return symbols.document(whole)
 
 
 @builds(mug=None, mugCoffee=COFFEE, coffeeMilk=LATTE, coffeeMilk2=LATTE)
