@@ -1,5 +1,6 @@
 """The box with a scale for a lid. Under a full mug its drawer slides out, and shows three little plates."""
 
+import math
 import re
 
 import kit as k
@@ -17,18 +18,30 @@ PAN_X = -0.06
 EIGHTH = 45  # Degrees.
 
 
+LEAN = 32  # Degrees. The plates lean back in their rack, face to the box.
+PLATE_RADIUS = 0.04
+
+
 def _plates(inside):
-    """Each shows the symbol at which one knob of the study's drawer must point."""
+    """Each shows the symbol at which one knob of the study's drawer must point.
+
+    They stand in a rack leaning back, so that from the front of the box they are seen edge on: their blue rims
+    show, their symbols only from above."""
     places = [int(angle) // EIGHTH for angle in re.findall(r"\d+", answer("d160drw"))]
-    for x, place in zip(k.spread(len(places), 0.315), places):
+    back = 0.055
+    # A brass rod from side to side holds up their front rims.
+    rod = (back - 2 * PLATE_RADIUS * math.cos(math.radians(LEAN)), 0.046)
+    k.cylinder(0.0035, 0.334, k.brass(), at=(-0.167, *rod), turn=(0, 90, 0), parent=inside)
+    for x, place in zip(k.spread(len(places), 0.27), places):
         face = scalloped_plate(50, 50, 100, 37) + symbols.fragment(symbols.PLATE[place], 50, 50, 54)
-        k.cylinder(0.04, 0.006, k.ceramic(), top=0.045, at=(x, -0.035, 0), parent=inside)
+        rack = k.group("plate", (x, back, 0.004), (-LEAN, 0, 0), parent=inside)
+        k.cylinder(PLATE_RADIUS, 0.006, k.ceramic(), top=0.045, at=(0, -PLATE_RADIUS, 0), parent=rack)
         decal(
             document(100, 100, face),
             0.102,
-            (x, -0.035, 0.006),
+            (0, -PLATE_RADIUS, 0.006),
             "+z",
-            parent=inside,
+            parent=rack,
             pixels=512,
             roughness=0.4,
         )
@@ -80,7 +93,7 @@ def build(room, parent, at):
     _plates(inside)
     needle, pan = _gauge(root), _pan(root)
     mug = item("mugCoffee", at=(0, 0, 0.013), scale=1.25, parent=pan)
-    token = item("suitUra1", at=(0, -0.035, 0.008), turn=12, scale=1.5, parent=inside)
+    token = item("suitUra1", at=(0, -0.07, 0.004), turn=12, scale=1.5, parent=inside)
     hide(mug)()
     weighed = [move(pan, z=-0.012), turn(needle, y=120)]
     opened = [weighed, move(drawer, y=-DRAWER_TRAVEL)]
@@ -96,6 +109,7 @@ def build(room, parent, at):
     hide(token)()
     # The token's spot covers the plates', so that it is taken before they can be studied.
     shot.overlay("_suitUra1", show(token), spots={"_suitUra1": inside})
-    view = camera((x, y - 0.52, z + 0.68), (x, y - 0.18, z + 0.06), 68)
+    # From above, where the leaning plates face the eye.
+    view = camera((x, y - 0.15, z + 0.6), (x, y - 0.112, z + 0.07), 55)
     room.shot("140boxMark", view, show(mug), opened)
     return root, mug, opened
