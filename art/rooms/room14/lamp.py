@@ -78,8 +78,13 @@ def _projection(shape, lens):
     )
     beam = f'<path d="M{left} {top - 22}L{x + 20} {y - 160}L{x - 90} {y + 135}L{left} {top + 26}Z" fill="#ffe2a030"/>'
     figure = symbols.fragment(symbols.LIGHTS[shape], x, y, 240, "#fff3c4")
+    # The count must read at a glance: the last picture stays on the wall after the show, and is what a player
+    # sees for a moment when the show is asked for again, before it starts from its first shape.
     dots = "".join(
-        disc(x - 100 + 40 * i, y + 205, 10, "#fff3c4" if i <= step else "#fff3c438") for i in range(6)
+        disc(x - 125 + 50 * i, y + 212, 15, "#fff3c4")
+        if i <= step
+        else f'<circle cx="{x - 125 + 50 * i}" cy="{y + 212}" r="12" fill="none" stroke="#fff3c4" stroke-width="4"/>'
+        for i in range(6)
     )
     haze = beam + disc(x, y, 165, "#ffd98a48") + figure
     return f'{soft}<g filter="url(#blur14)">{haze}</g><g filter="url(#blur1)">{figure}{dots}</g>'
