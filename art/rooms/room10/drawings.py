@@ -134,14 +134,14 @@ def panes_face():
     return sheet(540, 690, body)
 
 
-def tulips_face():
-    """A painted pot of tulips above each of three wheels."""
+def tulips_face(digits="000"):
+    """A painted pot of tulips above each of three wheels, which show `digits`."""
     body = block(0, 0, 540, 215, CREAM, 14)
     for index, colour in enumerate(TULIP_COLOURS):
         x = 100 + 170 * index
         body += symbols.fragment("tulip", x, 75, 130, colour)
         body += _at(x, 135, fill("M-42 16H42L31 70H-31Z", "#c9744a") + block(-49, 0, 98, 20, "#b25e38", 4))
-    wheels = "".join(_at(100 + 170 * index, 320, number_wheel(0)) for index in range(3))
+    wheels = "".join(_at(100 + 170 * index, 320, number_wheel(int(digit))) for index, digit in enumerate(digits))
     return sheet(540, 420, body + block(0, 225, 540, 190, "#c9ced3", 14) + wheels)
 
 

@@ -4,9 +4,9 @@ import kit as k
 from items.keys import KEYS
 from items.props import item
 from items.tools import HOOKED_BOX, acorn_box
-from workshop.studio import face_on, fixed, hide, show, turn
+from workshop.studio import answer, decal, face_on, fixed, hide, show, turn
 
-from . import bunker, carpentry, cottage, fence, grounds, palette, urn
+from . import bunker, carpentry, cottage, drawings, fence, grounds, palette, urn
 from .staging import brightened, locked, locked_door, look, opened_box, standpoint, swung_open, world
 
 FENCE_Y = 2.2
@@ -77,7 +77,12 @@ def _tulip_box(room):
     key = item("key101", at=(0, 0, 0.245), turn=(14, 0, 10), scale=2, parent=box)
     view = look(box, (0, -0.1, 0.15), (-0.18, -0.85, 0.25), 58)
     locked(room, "101box", view, box, k.part(box, "pad"), turn("tulipBox.casket.lid", x=-3))
-    opened = room.shot("101boxOpen", look(box, (0, -0.02, 0.27), (-0.12, -0.68, 0.55), 54), opened_box(box))
+    # Once open, its wheels stand at the answer that opened it, just in front of the face they started on.
+    solved = decal(drawings.tulips_face(answer("d101b")), 0.275, (0, -0.001, 0.005), parent=k.part(box, "pad"))
+    hide(solved)()
+    opened = room.shot(
+        "101boxOpen", look(box, (0, -0.02, 0.27), (-0.12, -0.68, 0.55), 54), opened_box(box), show(solved)
+    )
     opened.lying("_key101", key)
     return box
 
