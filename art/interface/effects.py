@@ -42,6 +42,9 @@ def pictures():
                                + circle(44, 44, 36, "none", **edge(INK_DEEP, 6, .2))
                                + circle(44, 44, 36, "none", **edge(CREAM, 3))),
         "particleFlame": Picture(64, 64, ember + circle(32, 32, 32, "url(#ember)")),
+        # White, so that each drop takes the colour of the wax it runs down; its bulb is at the bottom.
+        "particleDrip": Picture(24, 40, path("M12 2C15 14 21 22 21 30A9 9 0 0 1 3 30C3 22 9 14 12 2Z", WHITE,
+                                             **edge("#c9c9c9", 2))),
         "particleConfetti": Picture(20, 32, path("M3 2Q12 6 18 2L17 30Q10 26 2 30Z", WHITE)),
         "particleSparkle": Picture(64, 64, circle(32, 32, 22, LIGHT_PAINT) + sparkle(32, 32, 31, WHITE)),
         "blink": _twinkle(),
