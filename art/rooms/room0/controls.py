@@ -90,18 +90,34 @@ def fruit_key(value, x, y):
     return rim + symbols.fragment(symbols.FRUIT[value], x, y - 1, 104)
 
 
-def coin_row(held=None, ink=GOLD):
-    """The door's five rings, with a coin in the one that a casket gives away."""
+def _held_coin(x, y):
+    return (
+        disc(x, y, 41, "#f7cb45")
+        + ring(x, y, 33, 3, "#b9831f")
+        + oval(x - 14, y - 19, 14, 6, "#fff3b8", -35)
+        + symbols.fragment("star", x, y - 1, 52, "#c98a2a")
+    )
+
+
+def coin_row(ink=GOLD):
+    """The door's five rings, as its cover shows them."""
     body = "".join(ring(55 + 106 * slot, 55, 44, 8, ink) for slot in range(5))
-    if held is not None:
-        x = 55 + 106 * held
-        body += (
-            disc(x, 55, 41, "#f7cb45")
-            + ring(x, 55, 33, 3, "#b9831f")
-            + oval(x - 14, 36, 14, 6, "#fff3b8", -35)
-        )
-        body += symbols.fragment("star", x, 54, 52, "#c98a2a")
     return symbols.document(body, 534, 110)
+
+
+COIN_PANEL = (600, 180)
+
+
+def coin_panel(held):
+    """The door's coin panel in small: its brass frame, its navy field and its five dark holes at the same
+    spacing, with a coin in the hole that a casket's coin belongs in."""
+    width, height = COIN_PANEL
+    body = block(0, 0, width, height, GOLD, 26) + block(12, 12, width - 24, height - 24, NAVY, 16)
+    for slot in range(5):
+        x = width / 2 + 106 * (slot - 2)
+        body += disc(x, height / 2, 46, "#0f2438") + ring(x, height / 2, 45, 9, GOLD)
+    body += _held_coin(width / 2 + 106 * (held - 2), height / 2)
+    return symbols.document(body, width, height)
 
 
 def declare(room):

@@ -21,6 +21,13 @@ def _food_lock():
     return symbols.document(shifted(body, -30, -140), 690, 370)
 
 
+def _handle_outline():
+    """The handle as it will stand on its plate, seen face on: a bar from foot to foot, drawn dashed."""
+    outline = '<rect x="12" y="16" width="51" height="238" rx="25" fill="#2e5f86" fill-opacity="0.35" '
+    outline += 'stroke="#173a5c" stroke-width="5" stroke-dasharray="14 9"/>'
+    return symbols.document(outline, 75, 270)
+
+
 def _masonry(root):
     for x in (-0.54, 0.54):
         k.box((0.16, 0.62, 0.92), whitewash(), 0.012, at=(x, 0, 0), parent=root)
@@ -48,9 +55,11 @@ def build(room, at):
         at=(-0.858, -0.025, 0.05),
         parent=door,
     )
+    # Until the handle is given, its dashed outline and two deep sockets for its feet say what goes here.
+    decal(_handle_outline(), 0.075, (-0.858, -0.0272, 0.05), parent=door)
     for z in (-0.04, 0.14):
-        k.torus(0.014, 0.004, k.brass(), at=(-0.858, -0.027, z), turn=k.FACING, parent=door)
-        k.extrude(k.circle(0.013), 0.003, k.paper(INK), bevel=0, at=(-0.858, -0.025, z), parent=door)
+        k.torus(0.02, 0.005, k.brass(), at=(-0.858, -0.028, z), turn=k.FACING, parent=door)
+        k.extrude(k.circle(0.019), 0.003, k.paper(INK), bevel=0, at=(-0.858, -0.025, z), parent=door)
     handle = concealed(
         k.handle(0.18, thickness=0.012, at=(-0.858, -0.028, 0.05), turn=(0, 90, 0), parent=door)
     )

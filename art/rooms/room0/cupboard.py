@@ -15,8 +15,9 @@ NET_UPRIGHT = (90, -90, 0)
 
 
 def _chassis(parent, length, colour):
+    """Its coupling reaches back, to the right, since the train heads left."""
     k.box((length, 0.08, 0.018), k.wood("#e2bd88"), at=(0, 0, 0.022), parent=parent)
-    k.tube([(-length / 2 - 0.025, 0, 0.03), (0, 0, 0.03)], 0.004, k.iron(), parent=parent)
+    k.tube([(length / 2 + 0.025, 0, 0.03), (0, 0, 0.03)], 0.004, k.iron(), parent=parent)
     for x in (-0.3 * length, 0.3 * length):
         for y in (-0.04, 0.052):
             k.cylinder(0.022, 0.012, k.paint(colour), at=(x, y, 0.022), turn=k.FACING, parent=parent)
@@ -25,17 +26,18 @@ def _chassis(parent, length, colour):
 
 @k.prop
 def _train(root):
-    """It heads right, and pulls the fruit in the order of the answer."""
-    engine, red = k.group(at=(0.225, 0, 0), parent=root), k.paint(BEAD_RED, 0.3)
+    """It heads left, like the engine on the train box, and pulls the fruit in the order of the answer, so
+    that reading from the engine backwards and reading from the left agree."""
+    engine, red = k.group(at=(-0.225, 0, 0), parent=root), k.paint(BEAD_RED, 0.3)
     _chassis(engine, 0.17, INK)
-    k.box((0.065, 0.076, 0.11), red, at=(-0.05, 0, 0.04), parent=engine)
-    k.box((0.036, 0.078, 0.036), k.paint(CREAM), at=(-0.05, 0, 0.1), parent=engine)
-    k.box((0.085, 0.09, 0.014), k.paint(INK), at=(-0.05, 0, 0.15), parent=engine)
-    k.cylinder(0.034, 0.105, red, bevel=0.012, at=(-0.02, 0, 0.074), turn=(0, 90, 0), parent=engine)
-    k.cylinder(0.011, 0.055, k.paint(INK), top=0.02, at=(0.052, 0, 0.1), parent=engine)
-    k.sphere(0.013, k.brass(), at=(0.012, 0, 0.11), parent=engine)
+    k.box((0.065, 0.076, 0.11), red, at=(0.05, 0, 0.04), parent=engine)
+    k.box((0.036, 0.078, 0.036), k.paint(CREAM), at=(0.05, 0, 0.1), parent=engine)
+    k.box((0.085, 0.09, 0.014), k.paint(INK), at=(0.05, 0, 0.15), parent=engine)
+    k.cylinder(0.034, 0.105, red, bevel=0.012, at=(-0.085, 0, 0.074), turn=(0, 90, 0), parent=engine)
+    k.cylinder(0.011, 0.055, k.paint(INK), top=0.02, at=(-0.052, 0, 0.1), parent=engine)
+    k.sphere(0.013, k.brass(), at=(-0.012, 0, 0.11), parent=engine)
     for place, (fruit, colour) in enumerate(zip(digits("d03b"), (BLUE, LEMON, TURQUOISE))):
-        wagon = k.group(at=(0.055 - 0.15 * place, 0, 0), parent=root)
+        wagon = k.group(at=(-0.055 + 0.15 * place, 0, 0), parent=root)
         _chassis(wagon, 0.13, BEAD_RED)
         k.box((0.125, 0.07, 0.115), k.paint(colour, 0.3), at=(0, 0, 0.04), parent=wagon)
         k.extrude(

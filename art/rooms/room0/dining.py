@@ -37,11 +37,15 @@ def _keys():
     return symbols.document("".join(keys) + controls.enter_key(368, 613), 750, 750)
 
 
+def _engine(x, y, size):
+    """The toy train's engine, heading left as the toy does."""
+    return f'<g transform="translate({2 * x} 0) scale(-1 1)">{symbols.fragment("train", x, y, size)}</g>'
+
+
 def _key_plate():
-    """What lies under the keys."""
+    """What lies under the keys. One engine, on the left, is where the toy's train starts."""
     body = block(50, 84, 650, 440, GOLD, 40) + block(58, 92, 634, 424, NAVY, 33)
-    for x in (140, 600):
-        body += disc(x, 613, 62, CREAM) + symbols.fragment("train", x, 611, 88)
+    body += disc(140, 613, 62, CREAM) + _engine(140, 611, 88)
     return symbols.document(body, 750, 750)
 
 
@@ -51,7 +55,7 @@ def _train_box(room, table):
     decal(_key_plate(), 0.34, (0, 0, 0), parent=front)
     keys = decal(_keys(), 0.34, (0, -0.0006, 0), parent=front)
     k.extrude(k.rectangle(0.2, 0.16, corner=0.03), 0.002, k.paint(CREAM), turn=k.FLAT, parent=top)
-    decal(symbols.svg("train"), 0.15, (0, 0, 0.002), "+z", parent=top)
+    decal(symbols.document(_engine(50, 50, 100)), 0.15, (0, 0, 0.002), "+z", parent=top)
     coin_casket(room, "03box", "C", box, keys, pitch=32, open_pitch=48)
     room.shot("03boxUp", face_on(world(front), 0.34), hide(keys))
     return box

@@ -5,13 +5,13 @@ from workshop import answer
 from workshop.studio import decal, frame, turn
 from workshop.svg import view_box
 
-from .controls import coin_row
+from .controls import coin_panel
 from .palette import INK, NAVY
 from .staging import concealed, framed, lay, locked
 
 COINS = "ABC"
 LID_OPEN = -100
-RINGS_WIDTH = 0.29
+PANEL_WIDTH = 0.32
 
 
 def digits(pad):
@@ -63,10 +63,10 @@ def casket(size, material, **placing):
 
 
 def coin_casket(room, key, coin, box, lock, *state, pitch=16, open_pitch=38):
-    """A casket's close-ups. Inside its lid, the door's rings show where its coin belongs."""
+    """A casket's close-ups. Inside its lid, a copy of the door's coin panel shows where its coin belongs."""
     slots = [slot for slot, filled in enumerate(digits("d01d")) if filled]
-    rings = coin_row(slots[COINS.index(coin)])
-    decal(rings, RINGS_WIDTH, (0, 0, -0.017), "-z", "-y", k.part(box, "top"), glow=0.25)
+    rings = coin_panel(slots[COINS.index(coin)])
+    decal(rings, PANEL_WIDTH, (0, 0, -0.017), "-z", "-y", k.part(box, "top"), glow=0.25)
     prize = lay("coin", 0.095, (0, 0, 0), (35, 0, 0), k.part(box, "inside"))
     camera = frame(box, yaw=6, pitch=pitch, fill=0.74)
     locked(room, key, camera, box, lock, turn(k.part(box, "lid"), x=-3), *state)
