@@ -5,7 +5,7 @@ The lists give the order of a wheel's values. `NAMES` has every symbol, cue embl
 """
 
 from . import cues, garden, household, seaside, sky
-from .cues import abacus, compass, cup_from_above, house, panes, ribbon_shape, tile_grid, tree_and_pond
+from .cues import abacus, compass, cup_from_above, house, panes, ribbon_shape, scallop_crest, tile_grid, tree_and_pond
 from .drawing import SYMBOLS, document, fragment, numeral, pips, svg
 
 NAMES = sorted(SYMBOLS)

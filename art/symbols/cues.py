@@ -96,3 +96,10 @@ def tree_and_pond(x=50, y=50, size=100):
 def ribbon_shape(colour):
     """A swallow-tailed ribbon 100 high round the origin, with a pale medallion for its symbol."""
     return fill("M-12.5 -50H12.5V50L0 39L-12.5 50Z", colour) + oval(0, -8, 11.3, 14, CREAM)
+
+
+def scallop_crest(x=50, y=50, size=100, turn=0):
+    """The scallop shell with a pearl by its foot, on the right. The shell alone looks the same in a mirror;
+    the pearl tells a half turn from a flip."""
+    pearl = disc(85, 82, 12, "#8a7290") + disc(85, 82, 10, "#eadcea") + disc(81.5, 78.5, 3.5, "#ffffff")
+    return _placed(fragment("shell", 42, 47, 84) + pearl, x, y, size, turn)

@@ -34,7 +34,7 @@ def _tub(root):
     k.cylinder(0.062, 0.012, k.brass(), parent=crest)
     k.cylinder(0.055, 0.014, k.ceramic(), parent=crest)
     decal(
-        document(100, 100, symbols.fragment("shell", 50, 50, 100, turn=180)),
+        document(100, 100, symbols.scallop_crest(turn=180)),
         0.088,
         (0, 0, 0.014),
         "+z",

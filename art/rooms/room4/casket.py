@@ -3,6 +3,7 @@
 from mathutils import Vector
 
 import kit as k
+import symbols
 from workshop.studio import answer, camera, frame, hide, move, show, turn
 
 from ..villa.finds import lay
@@ -84,7 +85,7 @@ def _lid(casket):
     crest = Plate(0.14, top, (0, 0, 0.08), (-12, 0, 0))
     crest.slab(k.circle(375, (375, 375)), 0.008, k.brass())
     crest.slab(k.circle(335, (375, 375)), 0.01, k.ceramic())
-    crest.symbol("shell", 540, 375, 375, 0.01)
+    crest.draw(symbols.scallop_crest(270, 270, 540), (540, 540), out=0.01)
     return lid
 
 
@@ -100,7 +101,7 @@ def _tray(casket):
         )
     plate.slab(k.circle(58, (375, 648)), 0.014, k.brass())
     plate.slab(k.circle(52, (375, 648)), 0.015, k.ceramic())
-    plate.symbol("shell", 86, 375, 648, 0.015)
+    plate.draw(symbols.scallop_crest(43, 43, 86), (86, 86), 375, 648, 0.015)
     return plate, plate.enter_button(56, *ENTER, 0.012)
 
 
