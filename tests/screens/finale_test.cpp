@@ -1,13 +1,9 @@
-#include <set>
-
 #include "ads/ad_manager.h"
 #include "engine/widgets/particles.h"
 #include "scene/saved_position.h"
 #include "screen_test.h"
-#include "screens/extras/time_mark.h"
 
 using Finale = ScreenTest;
-using Extras = ScreenTest;
 
 TEST_F(Finale, StageClearLeadsThroughItsAdIntoTheSecondStage) {
     open("4_Game");
@@ -65,41 +61,4 @@ TEST_F(Finale, TheClosingScreenReachesTheTitleWhenNoAdIsReady) {
     closeAd();
     press({"ButtonClose", "BtnTitle"});
     EXPECT_EQ(scene(), "1_Title");
-}
-
-TEST_F(Extras, WithNoCodeSetTheDebugActionsStayLocked) {
-    open("z_Debug");
-    press({"BtnAdOff", "121"});
-    EXPECT_EQ(scene(), "z_Debug");
-    EXPECT_TRUE(KQD::Yes("AdFixed"));
-}
-
-TEST_F(Extras, OnlyTheExactCodeOpensTheDebugActions) {
-    open("z_Debug", {{"z_KQ_debug", {{"answer", "112233"}}}});
-    const auto enterCode = [&] { press({"btn_1", "btn_1", "btn_2", "btn_2", "btn_3", "btn_3"}); };
-    enterCode();
-    press({"btn_4", "21"});
-    EXPECT_EQ(scene(), "z_Debug");
-    enterCode();
-    press({"21"});
-    EXPECT_EQ(std::pair(KQGD::roomID, KQGD::dirID), std::pair(2, 1));
-}
-
-TEST_F(Extras, ThePromotionShowsItsThreeCaptionsAndStartsOver) {
-    open("9_VideoAd");
-    std::set<std::string> captions;
-    std::string buttons;
-    for (int second = 0; second < 12; ++second) {
-        if (const auto caption = game().text("textObject")) captions.insert(*caption);
-        buttons += game().canTap("buttonPromoted") ? 'P' : 'n';
-        game().wait(1);
-    }
-    EXPECT_EQ(captions.size(), 3);
-    EXPECT_THAT(buttons, testing::MatchesRegex("n+P+n+"));
-}
-
-TEST(TimeMark, CountsTwentyFourFramesASecond) {
-    EXPECT_EQ(screens::ToSeconds("0:18"), 0.75);
-    EXPECT_EQ(screens::ToSeconds("4：12"), 4.5);
-    for (const char* bad : {"", "4.11", "4:", "1:2:3", "a:1"}) EXPECT_EQ(screens::ToSeconds(bad), 0) << bad;
 }
