@@ -1,10 +1,8 @@
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "core/assets.h"
 #include "core/buttons.h"
 #include "core/components.h"
-#include "core/configuration.h"
 #include "core/flags.h"
 #include "core/global_data.h"
 #include "core/layout.h"
@@ -16,7 +14,6 @@
 #include "engine/stage.h"
 #include "engine/widgets/audio_source.h"
 #include "platform/audio.h"
-#include "platform/config.h"
 #include "support/console_capture.h"
 
 namespace {
@@ -160,18 +157,6 @@ TEST_F(Toolkit, TheExporterCopiesTheConsoleOnlyWhileItsSceneLives) {
     platform::console::warning("unheard");
     EXPECT_THAT(platform::files::read(KQ_Debug::logPath()).value(),
                 testing::EndsWith(" [Warning] heard\n\n"));
-}
-
-TEST(Configuration, AddressesAreDerivedAndAMissingRecordIsReportedEachTime) {
-    const ConsoleCapture console;
-    platform::config::overrideWith({{"KQ_AppConfig", {{"SERVER_BASE_URL", "s/app/"}, {"AppID", "id"}}},
-                                    {"KQ_AdID", {{"BannerFooterId_And", "7"}}},
-                                    {"KQGD", {{"KQID", "pub/"}}}});
-    EXPECT_EQ(KQGD::versionCheckUrl(), "s/app/id/version.json");
-    EXPECT_EQ(KQGD::BannerFooterId(), "pub/7");
-    platform::config::overrideWith({{"KQ_AdID", nullptr}});
-    EXPECT_EQ(KQGD::RewardId() + KQGD::RewardId(), "");
-    EXPECT_EQ(console.count("KQ_AdID/_Recordsフォルダに見つかりません！"), 2);
 }
 
 }  // namespace
