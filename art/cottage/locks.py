@@ -3,7 +3,7 @@
 import bpy
 import kit as k
 from symbols.drawing import block, line
-from workshop.studio import decal, document, face_on
+from workshop.studio import decal, document, face_on, hide, show
 
 SIDE = 750
 MIDDLE = SIDE / 2
@@ -65,6 +65,16 @@ class Pad:
 
     def camera(self):
         return face_on(middle_of(self.root), self.width, lens=90)
+
+
+def solved(starting, answered):
+    """The state of a lock whose controls stand at its answer, for the picture of it opened.
+
+    The game draws a pad's controls itself only in its close-up; every other picture of the lock is a render. So the
+    faces the answer leaves lie where the starting ones do, and stay hidden until this state swaps them in.
+    """
+    hide(answered)()
+    return [hide(starting), show(answered)]
 
 
 def enter_key(width, height, pressed=False):

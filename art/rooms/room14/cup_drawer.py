@@ -2,10 +2,10 @@
 
 import kit as k
 import symbols
-from cottage import Pad, enter_key
+from cottage import Pad, enter_key, solved
 from items.props import item
 from symbols.drawing import block
-from workshop.studio import camera, document, hide, move
+from workshop.studio import answer, camera, document, hide, move
 
 from .shell import cream, pine
 from .textiles import CREAM, DEEP_BLUE, ROSE
@@ -33,7 +33,9 @@ def _lock(drawer):
         dice += block(x - 44, 200, 88, 88, "#fff9ec", 16) + symbols.pips(count, x, 244, 88)
         controls.append(pad.stick(_cup(0), CELL[0], (x, WHEEL_HEIGHT), 19))
     pad.draw(dice, 16)
-    return pad, controls
+    handles = (int(handle) for handle in answer("d140drw"))
+    answered = [pad.stick(_cup(handle), CELL[0], (x, WHEEL_HEIGHT), 19) for handle, x in zip(handles, COLUMNS)]
+    return pad, controls, solved(controls[1:], answered)
 
 
 def build(room, parent, at):
@@ -56,7 +58,7 @@ def build(room, parent, at):
     k.basket(0.16, 0.19, at=(0.14, -0.02, 0), parent=root)
     k.book_pile(3, seed=5, at=(-0.2, -0.08, 0), parent=root)
     k.box((0.8, 0.38, 0.25), k.stripes("#e2b3a6", CREAM, 0.02), 0.03, parent=inside)
-    pad, controls = _lock(drawer)
+    pad, controls, opened = _lock(drawer)
 
     # Both views keep the coffee box out of sight, since they cannot show whether it is open.
     x, y, _ = at
@@ -70,5 +72,5 @@ def build(room, parent, at):
 
     lupe = item("lupe", at=(0, -0.02, 0.251), turn=18, scale=1.6, parent=inside)
     view = camera((x - 0.04, y - 1.15, 1.35), (x, y - 0.5, 0.5), 54)
-    room.shot("140drwOpen", view, move(drawer, y=-0.32)).lying("_lupe", lupe)
+    room.shot("140drwOpen", view, opened, move(drawer, y=-0.32)).lying("_lupe", lupe)
     return root
