@@ -2,7 +2,7 @@
 
 import kit as k
 import symbols
-from cottage import Pad
+from cottage import Pad, solved
 from items.props import item
 from symbols.drawing import INK, block, disc, line, numeral
 from workshop.studio import answer, camera, decal, document, frame, move
@@ -26,9 +26,10 @@ def _balloon(name):
 def _lock(drawer):
     pad = Pad("balloonLock", 0.37, (0, 0.002, 0), drawer)
     pad.slab((50, 212, 700, 538), k.wood("#6b4429"), 14, 24)
-    for x in COLUMNS:
-        pad.stick(_balloon(symbols.BALLOON[0]), CELL[0], (x, 375), 14)
-    return pad
+    starting = [pad.stick(_balloon(symbols.BALLOON[0]), CELL[0], (x, 375), 14) for x in COLUMNS]
+    shapes = (symbols.BALLOON[int(shape)] for shape in answer("d141drL"))
+    answered = [pad.stick(_balloon(shape), CELL[0], (x, 375), 14) for shape, x in zip(shapes, COLUMNS)]
+    return pad, solved(starting, answered)
 
 
 def _dial():
@@ -65,7 +66,7 @@ def _alarm_clock(root):
 def build(room, parent, at):
     root = bedside_table(name="leftTable", at=at, parent=parent)
     drawer = k.part(root, "chest.drawer0")
-    pad = _lock(drawer)
+    pad, opened = _lock(drawer)
     clock = _alarm_clock(at=(0.04, -0.08, HEIGHT + CLOCK_RADIUS + 0.004), turn=(0, 90, 0), parent=root)
     k.vase(0.045, 0.13, k.ceramic(CREAM), at=(-0.17, 0.08, HEIGHT), parent=root)
     k.lavender(0.2, count=24, at=(-0.17, 0.08, HEIGHT + 0.1), parent=root)
@@ -79,5 +80,5 @@ def build(room, parent, at):
     knob = item("doorKnob", at=(0, -0.06, 0.082), turn=30, scale=1.6, parent=k.part(root, "chest.inside0"))
     x, y, _ = at
     view = camera((x + 0.04, y - 0.95, 1.32), (x, y - 0.26, 0.6), 56)
-    room.shot("141drLOpen", view, move(drawer, y=-0.27)).lying("_doorKnob", knob)
+    room.shot("141drLOpen", view, opened, move(drawer, y=-0.27)).lying("_doorKnob", knob)
     return [drawer, clock]
