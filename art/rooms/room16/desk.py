@@ -1,10 +1,12 @@
 """The desk, whose middle drawer is locked by three knobs with the rim of the wall plate."""
 
+import re
+
 import kit as k
-from cottage import Pad, scalloped_plate
+from cottage import Pad, scalloped_plate, solved
 from items.props import item
 from symbols.drawing import disc, fill, spun
-from workshop.studio import camera, document, move
+from workshop.studio import answer, camera, document, move
 
 from .shell import walnut
 from .textiles import BINDINGS, DEEP_GREEN, NAVY
@@ -13,13 +15,14 @@ HEIGHT, DEPTH = 0.8, 0.6
 KNOB, KNOB_COLUMNS = 204, (160, 375, 590)
 
 
-def _knob():
-    """Its eight dots stand where the wall plate has its eight pictures."""
+def _knob(turn=0):
+    """Its eight dots stand where the wall plate has its eight pictures; it is turned `turn` degrees clockwise."""
     pointer = fill("M50 15L63 46A14 14 0 1 1 37 46Z", "#7a5218") + fill(
         "M50 20L60 47A11 11 0 1 1 40 47Z", "#e6b95c"
     )
     dots = spun(8, disc(50, 17.5, 2.4, NAVY))
-    return document(100, 100, scalloped_plate(50, 50, 100, 38) + dots + pointer + disc(50, 51, 4, "#7a5218"))
+    body = scalloped_plate(50, 50, 100, 38) + dots + pointer + disc(50, 51, 4, "#7a5218")
+    return document(100, 100, f'<g transform="rotate({turn} 50 50)">{body}</g>' if turn else body)
 
 
 def _lock(drawer):
@@ -29,8 +32,10 @@ def _lock(drawer):
         k.cylinder(
             90 * pad.unit, 22 * pad.unit, k.ceramic(), at=pad.at(x, 375), turn=k.FACING, parent=pad.root
         )
-        pad.stick(_knob(), KNOB, (x, 375), 22)
-    return pad
+    starting = [pad.stick(_knob(), KNOB, (x, 375), 22) for x in KNOB_COLUMNS]
+    turns = (int(turn) for turn in re.findall(r"\d+", answer("d160drw")))
+    answered = [pad.stick(_knob(turn), KNOB, (x, 375), 22) for turn, x in zip(turns, KNOB_COLUMNS)]
+    return pad, solved(starting, answered)
 
 
 @k.prop
@@ -87,7 +92,7 @@ def build(room, parent, at):
     drawer, inside = k.part(middle, "drawer0"), k.part(middle, "inside0")
     k.box((0.59, 0.53, 0.13), k.fabric("#2f6a4c"), parent=inside)
     _clutter(k.group("deskTop", (0, 0, HEIGHT), parent=root))
-    pad = _lock(drawer)
+    pad, opened = _lock(drawer)
 
     spots = {"160drwDont": drawer, "160drwUp": pad.plate}
     x, y, _ = at
@@ -98,5 +103,5 @@ def build(room, parent, at):
         room.alias(f"160drwBtn{index}", "160drwBtn0")
     key = item("key161dr", at=(0, -0.12, 0.131), turn=20, scale=1.9, parent=inside)
     view = camera((x + 0.08, y - 1.2, 1.4), (x, y - 0.44, 0.66), 54)
-    room.shot("160drwOpen", view, move(drawer, y=-0.32)).lying("_key161dr", key)
+    room.shot("160drwOpen", view, opened, move(drawer, y=-0.32)).lying("_key161dr", key)
     return drawer
