@@ -2,10 +2,10 @@
 
 import kit as k
 import symbols
-from cottage import Pad, leather
+from cottage import Pad, leather, solved
 from items.props import item
 from symbols.drawing import block, fill, numeral
-from workshop.studio import camera, frame, hide, turn
+from workshop.studio import answer, camera, frame, hide, turn
 
 from .stamps import perforated
 from .textiles import DEEP_GREEN, NAVY, OXBLOOD
@@ -25,12 +25,16 @@ def _lock(front):
     )
     emblem = perforated(375, 215, 176, 128, 16) + block(301, 165, 148, 100, "#e9d3a0", 3)
     pad.draw(stamps + emblem + symbols.fragment("magnifier", 375, 215, 88), 12)
-    controls = "".join(
-        numeral("A", x, LETTER_TOP, 120, "#ffffff")
-        + fill(f"M{x - 40} 355h80l-40 -52ZM{x - 40} 565h80l-40 52Z", "#e6b95c")
-        for x in COLUMNS
-    )
-    return pad, pad.draw(controls, 13)
+
+    def showing(word):
+        return "".join(
+            numeral(letter, x, LETTER_TOP, 120, "#ffffff")
+            + fill(f"M{x - 40} 355h80l-40 -52ZM{x - 40} 565h80l-40 52Z", "#e6b95c")
+            for letter, x in zip(word, COLUMNS)
+        )
+
+    controls = pad.draw(showing("AAA"), 13)
+    return pad, controls, solved(controls, pad.draw(showing(answer("d160box")), 13))
 
 
 def build(room, parent, at):
@@ -52,7 +56,7 @@ def build(room, parent, at):
             parent=letters,
         )
     k.surround(width - 0.03, 0.036, k.brass(), 0.003, 0.002, at=(0, -depth / 2, -0.04), parent=top)
-    pad, controls = _lock(k.part(root, "front"))
+    pad, controls, opened = _lock(k.part(root, "front"))
 
     shut = room.shot(
         "160box", frame(root, yaw=14, pitch=26, fill=0.74), spots={"160boxDont": root, "160boxUp": pad.plate}
@@ -62,5 +66,5 @@ def build(room, parent, at):
     token = item("suitUra3", at=(0, 0, 0.014), turn=-14, scale=1.7, parent=letters)
     x, y, z = at
     view = camera((x + 0.14, y - 0.75, z + 0.95), (x, y + 0.02, z + 0.29), 56)
-    room.shot("160boxOpen", view, turn(lid, x=-105)).lying("_suitUra3", token)
+    room.shot("160boxOpen", view, opened, turn(lid, x=-105)).lying("_suitUra3", token)
     return root
