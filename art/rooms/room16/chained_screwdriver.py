@@ -60,7 +60,8 @@ def _tethered(felt, name, at, angles, slack):
     return root, tool, k.group("tip", TIP, parent=tool)
 
 
-def build(room, felt, drawer):
+def build(room, felt, drawer, unlocked):
+    """Every picture of the drawer pulled out, whose lock shows what opened it: the state `unlocked`."""
     padlock, body, keyhole = _padlock(felt)
     slack = [(-0.1, 0.1, 0.007), (-0.04, 0.05, 0.007), (0.03, 0.08, 0.007), (0.06, 0.02, 0.008)]
     lying, tool, _ = _tethered(felt, "lying", (0.11, -0.04, 0), (0, 0, 12), slack)
@@ -74,7 +75,7 @@ def build(room, felt, drawer):
     pulled = Vector((0, -TRAVEL, 0))
     middle = middle_of(felt) + pulled
     view = camera(middle + Vector((0.02, -0.62, 0.78)), middle + Vector((0.02, -0.02, 0)), 56)
-    with room.given(move(drawer, y=-TRAVEL)):
+    with room.given(unlocked, move(drawer, y=-TRAVEL)):
         shot = room.shot("161drwOpen", view, spots={"161drwOpen2": tool, "161drwLock": padlock})
         shot.patch("161drwOpen0", hide(lying), show(loose), move(body, y=-0.022), turn(body, z=50))
         close = room.shot(

@@ -2,9 +2,9 @@
 
 import kit as k
 import symbols
-from cottage import Pad
+from cottage import Pad, solved
 from symbols.drawing import disc, fill
-from workshop.studio import camera, document, hide, move
+from workshop.studio import answer, camera, document, hide, move
 
 from . import chained_screwdriver
 from .shell import walnut
@@ -37,7 +37,10 @@ def _lock(drawer):
     emblems = symbols.fragment("alarmClock", 285, 256, 185) + symbols.fragment("sun", 480, 260, 150)
     pad.draw(colon + emblems, 15)
     pad.rivets((56, 410, 694, 574), 13)
-    return pad, [pad.stick(_digit(DIGITS[0]), CELL[0], (x, DIGIT_HEIGHT), 16) for x in COLUMNS]
+    starting = [pad.stick(_digit(DIGITS[0]), CELL[0], (x, DIGIT_HEIGHT), 16) for x in COLUMNS]
+    shown = (DIGITS[int(digit)] for digit in answer("d161drw"))
+    answered = [pad.stick(_digit(lit), CELL[0], (x, DIGIT_HEIGHT), 16) for lit, x in zip(shown, COLUMNS)]
+    return pad, starting, solved(starting, answered)
 
 
 def build(room, parent, at):
@@ -58,7 +61,7 @@ def build(room, parent, at):
         k.knob(0.018, at=(x, 0.006, 0), parent=drawer)
     k.box((0.7, 0.4, 0.025), walnut(), at=(0, 0, 0.14), parent=root)
     k.books(0.56, 0.26, BINDINGS, 14, at=(0, -0.06, 0.165), parent=root)
-    pad, digits = _lock(drawer)
+    pad, digits, opened = _lock(drawer)
 
     x, y, _ = at
     view = camera((x + 0.2, y - 1.6, 1.12), (x, y - 0.23, 0.76), 54)
@@ -69,5 +72,5 @@ def build(room, parent, at):
 
     inside = k.part(root, "inside0")
     k.box((0.68, 0.4, 0.22), k.fabric("#2f6a4c"), parent=inside)
-    chained_screwdriver.build(room, k.group("felt", (0, -0.03, 0.22), parent=inside), drawer)
+    chained_screwdriver.build(room, k.group("felt", (0, -0.03, 0.22), parent=inside), drawer, opened)
     return drawer
