@@ -102,6 +102,7 @@ def build(room, parent, at):
     for index in (1, 2):
         room.alias(f"160drwBtn{index}", "160drwBtn0")
     key = item("key161dr", at=(0, -0.12, 0.131), turn=20, scale=1.9, parent=inside)
-    view = camera((x + 0.08, y - 1.2, 1.4), (x, y - 0.44, 0.66), 54)
+    # Low enough that the letter box on the desk, whose lock may or may not be solved yet, stays out of view.
+    view = camera((x + 0.08, y - 1.2, 1.4), (x, y - 0.44, 0.57), 54)
     room.shot("160drwOpen", view, opened, move(drawer, y=-0.32)).lying("_key161dr", key)
     return drawer
