@@ -49,7 +49,12 @@ struct Entry {
 PictureAsset readPicture(const Entry& entry) {
     const Vec2 size = entry.pair("size");
     const Rect crop = entry.four<Rect>("crop").value_or(Rect{0, 0, size.x, size.y});
-    return {entry.pixels(), size, crop, entry.four<Insets>("border")};
+    PictureAsset picture{entry.pixels(), size, crop, entry.four<Insets>("border")};
+    // A picture with a border is a frame of the interface: panels, cards and buttons that come back in
+    // every scene at the same few sizes. All of them together are small, and the item card alone costs as
+    // much to decode as three close-ups, so they are not decoded again each time they come back.
+    if (picture.border) picture.pixels->keepDecoded();
+    return picture;
 }
 
 FontAsset readFont(const Entry& entry) {

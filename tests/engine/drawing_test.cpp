@@ -75,6 +75,29 @@ TEST_F(Drawing, OnlyWhatIsSeenIsDecodedAndTheCacheStaysSmall) {
     EXPECT_EQ(decodedPictureBytes(), 2U * 2000 * 2000 * 4);
 }
 
+TEST_F(Drawing, FramesOfTheInterfaceStayDecodedWhileTheCacheTurnsOver) {
+    const std::string large = platform::encodePng(platform::Image::filled(2000, 2000, white));
+    write("assets/b/0.png", large);
+    write("assets/b/1.png", large);
+    write("assets/b/catalogue.json", R"({"pictures": {"0": {"size": [9, 9], "file": "0.png"},
+                                                       "1": {"size": [9, 9], "file": "1.png"}}})");
+    open(R"({"name": "view", "size": 2000, "Image": {"picture": "0"}},
+            {"name": "card", "size": 40, "Image": {"picture": "panel"}})");
+    buildFrame();
+    const std::size_t largeBytes = 2000 * 2000 * 4;
+    ASSERT_GT(decodedPictureBytes(), largeBytes);
+    const std::size_t cardBytes = decodedPictureBytes() - largeBytes;
+    // Long after the card was last shown, the cache has turned over: only the card is left of what was.
+    find("card").setOpacity(0);
+    for (const char* key : {"1", "0", "1"}) {
+        find("view").get<Image>()->setPicture(findPicture(key));
+        buildFrame();
+    }
+    EXPECT_EQ(decodedPictureBytes(), largeBytes + cardBytes);
+    releaseDecodedPictures();
+    EXPECT_EQ(decodedPictureBytes(), 0U);
+}
+
 TEST_F(Drawing, FaultyAssetsAreReportedOnceAndLeftOut) {
     const ConsoleCapture console;
     write("assets/b/catalogue.json", R"({"sounds": {"a": {"file": "a.ogg"}, "b": {"file": "b.ogg"}}})");

@@ -25,6 +25,9 @@ public:
     std::size_t decodedBytes() const;
     std::uint64_t lastDrawn() const { return lastDrawn_; }
     void releaseDecoded() { halvings_.clear(); }
+    /// Whether a trim leaves it decoded.
+    bool staysDecoded() const { return staysDecoded_; }
+    void keepDecoded() { staysDecoded_ = true; }
 
 private:
     bool decode(Vec2 shownSize);
@@ -38,6 +41,7 @@ private:
     Vec2 fileSize_;                            ///< In pixels, once it has been decoded.
     std::uint64_t lastDrawn_ = 0;
     bool damaged_ = false;
+    bool staysDecoded_ = false;
 };
 
 struct PictureAsset {

@@ -87,8 +87,16 @@ std::size_t decodedPictureBytes() {
 }
 
 void trimDecodedPictures() {
-    std::ranges::sort(decoded, std::greater(), &Pixels::lastDrawn);
-    while (decodedPictureBytes() > decodedBudget() && decoded.back()->lastDrawn() != currentDraw) {
+    // Those that stay decoded lie at the front, outside the budget.
+    std::ranges::sort(decoded, [](const auto& a, const auto& b) {
+        return std::pair(a->staysDecoded(), a->lastDrawn()) > std::pair(b->staysDecoded(), b->lastDrawn());
+    });
+    const auto kept = std::ranges::find_if_not(decoded, &Pixels::staysDecoded);
+    std::size_t bytes = 0;
+    for (auto pixels = kept; pixels != decoded.end(); ++pixels) bytes += (*pixels)->decodedBytes();
+    while (bytes > decodedBudget() && !decoded.back()->staysDecoded() &&
+           decoded.back()->lastDrawn() != currentDraw) {
+        bytes -= decoded.back()->decodedBytes();
         decoded.back()->releaseDecoded();
         decoded.pop_back();
     }
