@@ -80,9 +80,18 @@ std::optional<std::string> read(const std::string& path) {
     std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
     if (!file || fs::is_directory(path, ignored)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    // Read at the size that the file tells: a buffer that grows as it reads keeps up to twice the bytes, and
+    // the pictures of a stage stay in memory as read.
+    std::string bytes(size(path), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // A file that has grown since, or one that tells no size, has more to give.
+    if (file) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        bytes += std::move(rest).str();
+    }
+    return bytes;
 }
 
 std::vector<std::string> list(const std::string& folder) {

@@ -1,6 +1,6 @@
-// What the desktop tells the game and does for it: the locale, and opening an address.
+// What the desktop tells the game and does for it: the locale, reading a file, and opening an address.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -25,6 +25,20 @@ TEST(Device, ReadsLanguageAndRegionFromTheLocale) {
     }
     setenv("LC_ALL", "ko_KR", 1);
     EXPECT_EQ(device::language(), "ko");
+}
+
+TEST(Files, ReadGivesTheWholeFileInNoMoreRoomThanItTakes) {
+    const std::string path = files::dataPath("pieces");
+    std::string written;
+    for (int i = 0; written.size() < 300'000; ++i) written += std::to_string(i);
+    ASSERT_TRUE(files::replace(path, written));
+    const auto read = files::read(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, written);
+    EXPECT_EQ(read->capacity(), written.size());
+    // A file of the system tells no size, and is read all the same.
+    EXPECT_THAT(files::read("/proc/self/status").value_or(""), testing::HasSubstr("Pid:"));
+    EXPECT_FALSE(files::read(files::dataPath("absent")));
 }
 
 TEST(Url, OnlyWebAndMailAddressesAreOpened) {
