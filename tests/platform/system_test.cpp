@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/url.h"
 #include "support/console_capture.h"
 
