@@ -29,7 +29,8 @@ STEPS = {
                  wheels("d120bl", "120BoLUp", "120BoLFt", grid(50, 310, 150, 1, 4), 65), lying("120BoLOpen", "tipUraA")),
     "_cofBean": (view("121", "121box"), together(item("tipA"), view("121boxUp")),
                  using("tipA", view("121boxUp")), lying("121boxOpen", "cofBean")),
-    "_spana": (view("121boxOpen", "_cofBean"), beside("121boxMark", "101lid"),
+    # Hint 1 only points under the bag, which still covers the stamp; hint 2 shows the stamp itself.
+    "_spana": (lying("121boxOpen", "cofBean"), beside("121boxMark", "101lid"),
                wheels("d101l", "101lidUp", "B 101lidFt", grid(80, 300, 150, 1, 4), 45), lying("101lidOpen", "spana")),
     "120pipeFixed": (view("120", "120pipe"), view("120pipe"), using("spana", view("120pipe"))),
     "_tank": left_behind(HUMIDIFIER, "120moist", "tank"),

@@ -4,6 +4,7 @@ import random
 
 import kit as k
 import symbols
+from symbols.drawing import document, fragment
 from workshop.studio import decal, hide
 
 from .shell import BRICK_RED, CREAM, OAK, block
@@ -43,7 +44,10 @@ def mill(root):
         at=(0.094, 0, 0),
         parent=lid,
     )
-    crank = k.joint(root, "crank", (0.094, 0, 0.036), lid)
+    # The crank sits on the grinding spindle, which rises from the bowl through the lid: lifting the lid
+    # leaves both standing on the body.
+    k.tube([(0, 0, 0.2), (0, 0, 0.3)], 0.006, k.iron(), parent=root)
+    crank = k.joint(root, "crank", (0, 0, 0.3))
     k.tube([(0, 0, 0), (0, 0, 0.03)], 0.008, k.iron(), parent=crank)
     k.tube(
         [(0, 0, 0.024), (0.05, 0, 0.026), (0.09, 0, 0.042), (0.13, 0, 0.044)], 0.006, k.iron(), parent=crank
@@ -138,14 +142,44 @@ def stopcock(root):
     k.extrude(k.circle(0.02, steps=6), 0.035, k.steel(), parent=nut)
 
 
+MIST_SIGN = document(
+    "".join(
+        f'<path d="M{x} 92c-12 -14 12 -26 0 -42s12 -26 0 -40" fill="none" stroke="#8fb3c4" '
+        'stroke-width="9" stroke-linecap="round"/>'
+        for x in (28, 50, 72)
+    )
+)
+"""Three curls of mist rising, on the tower under the outlet."""
+
+BOTTLE_SHAPE = document(
+    '<rect x="8" y="22" width="84" height="132" rx="16" fill="none" stroke="#b9c9d1" stroke-width="6" '
+    'stroke-dasharray="14 9"/><rect x="36" y="6" width="28" height="16" rx="4" fill="none" stroke="#b9c9d1" '
+    'stroke-width="6"/>' + fragment("drop", 50, 92, 34, "#b9c9d1"),
+    100,
+    160,
+)
+"""The bottle's outline on the backrest, which only shows while the bottle is out."""
+
+
 @k.prop
 def humidifier(root):
-    """Its tank stands on the part "seat", and mist leaves by the part "nozzle"."""
-    white = k.ceramic("#fbfaf6")
+    """Its tank stands on the part "seat", in a cradle shaped for it, and mist leaves by the part "nozzle"."""
+    white, slate = k.ceramic("#fbfaf6"), k.paint("#5d7480")
     k.box((0.34, 0.22, 0.11), white, 0.035, parent=root)
-    k.box((0.19, 0.16, 0.004), k.paint("#5d7480"), 0.002, at=(-0.05, 0, 0.109), parent=root)
+    k.box((0.19, 0.16, 0.004), slate, 0.002, at=(-0.05, 0, 0.109), parent=root)
+    # The cradle: a rim round the bottle's foot, and a backrest that bears its outline.
+    for x, y, width, depth in ((-0.05, -0.074, 0.188, 0.012), (-0.05, 0.074, 0.188, 0.012),
+                               (-0.138, 0, 0.012, 0.16), (0.038, 0, 0.012, 0.16)):
+        k.box((width, depth, 0.018), white, 0.004, at=(x, y, 0.11), parent=root)
+    k.box((0.19, 0.02, 0.2), white, 0.008, at=(-0.05, 0.09, 0.11), parent=root)
+    decal(BOTTLE_SHAPE, 0.11, (-0.05, 0.079, 0.215), parent=root)
     k.cylinder(0.044, 0.25, white, 0.034, 0.014, at=(0.11, 0, 0.1), parent=root)
-    k.cylinder(0.022, 0.012, k.paint("#5d7480"), at=(0.11, 0, 0.346), parent=root)
+    # The outlet: a wide grille on top of the tower.
+    k.cylinder(0.05, 0.016, slate, 0.006, at=(0.11, 0, 0.342), parent=root)
+    for offset in (-0.024, -0.008, 0.008, 0.024):
+        slot = (0.07 - abs(offset) * 1.2, 0.006, 0.004)
+        k.box(slot, k.paint("#22333b"), at=(0.11, offset, 0.357), parent=root)
+    decal(MIST_SIGN, 0.04, (0.11, -0.0445, 0.285), parent=root)
     decal(symbols.svg("drop"), 0.055, (-0.05, -0.11, 0.055), parent=root)
     k.joint(root, "seat", (-0.05, 0, 0.113))
     k.joint(root, "nozzle", (0.11, 0, 0.36))
@@ -163,18 +197,19 @@ def kettle_base(root):
     k.box((0.036, 0.004, 0.016), k.chrome(), 0.001, at=(0.148, -0.055, 0.008), parent=root)
     k.sphere(0.009, k.ceramic("#5a2420"), name=f"{root.name}.lamp", at=(0, -0.129, 0.017), parent=root)
     k.joint(root, "seat", (0, 0, 0.035))
-    socket = k.joint(root, "socket", (0.25, 0.28, 0.17))
+    # Far enough right that the kettle's handle, on the seat, leaves it in sight.
+    socket = k.joint(root, "socket", (0.37, 0.28, 0.17))
     k.box((0.1, 0.02, 0.1), k.ceramic(CREAM), 0.008, at=(0, 0, -0.05), parent=socket)
     for x in (-0.014, 0.014):
         k.extrude(k.circle(0.006, (x, 0)), 0.011, dark, bevel=0, parent=socket)
     cord, rubber = _hidden(root, "cord"), k.paint("#26262b")
-    k.cylinder(0.026, 0.04, rubber, 0.014, at=(0.25, 0.27, 0.17), turn=k.FACING, parent=cord)
+    k.cylinder(0.026, 0.04, rubber, 0.014, at=(0.37, 0.27, 0.17), turn=k.FACING, parent=cord)
     k.box((0.03, 0.04, 0.02), rubber, at=(0.148, -0.074, 0.006), parent=cord)
     run = [
         (0.148, -0.09, 0.015),
         (0.18, -0.14, 0.007),
-        (0.27, -0.1, 0.007),
-        (0.29, 0.06, 0.007),
-        (0.26, 0.17, 0.06),
+        (0.3, -0.11, 0.007),
+        (0.4, 0.05, 0.007),
+        (0.38, 0.17, 0.06),
     ]
-    k.tube(run + [(0.25, 0.2, 0.15), (0.25, 0.24, 0.17)], 0.006, rubber, parent=cord)
+    k.tube(run + [(0.37, 0.2, 0.15), (0.37, 0.24, 0.17)], 0.006, rubber, parent=cord)

@@ -110,7 +110,9 @@ def _water(room):
     view = beside("tap", (0.3, -1.3, 0.6), (0, -0.15, 0.12))
     off = room.shot("120faucet", view, spots={"120faucetOn": fixed((200, 160, 550, 610), "tap")})
     opened, running = turn("tap.lever", x=70), show("tap.water")
-    off.patch("120faucetOn0", opened)
+    # The handle turns but nothing comes: seen from further back, so the shut valve under the sink shows.
+    below = beside("tap", (0.22, -1.95, 0.12), (0.02, -0.3, -0.12))
+    room.shot("120faucetOn0", below, opened)
     off.patch("120faucetOn", opened, running, show("tap.splash"))
     for key, kind in (("120faucetOnKettle", "potOpen"), ("120faucetOnCase", "tank2")):
         off.patch(key, opened, running, show(put(kind, "tap.outlet", at=(0, 0, -0.4), scale=1.45)))
@@ -118,7 +120,7 @@ def _water(room):
 
 def _coffee(room):
     shut = room.shot("120cofMill", beside("mill", (0.04, -0.9, 0.56), (0.0, 0, 0.23)))
-    lid_up = turn("mill.lid", y=-100), turn("mill.crank", z=180)
+    lid_up = turn("mill.lid", y=-100)
     shut.patch("120cofMillOpen", lid_up)
     shut.patch("120cofMillIn", lid_up, show("mill.beans"))
     shut.patch("120cofMillDrwOpen", move("mill.drawer", y=-0.125), show("mill.powder"))

@@ -91,13 +91,15 @@ def _bean_box(room):
     lock.patch("121boxUp2", tip, turned)
     lock.patch("121boxUp3", tip, turned, unhooked)
     lid_up = [unhooked, turn("beanBox.lid", x=-98)]
-    shut.variant("121boxOpen2", lid_up)
+    bag = put("cofBean", "beanBox.inside", at=(0.17, 0, 0.09), turn=(-90, 0, 90), scale=(2, 1.4, 2))
+    # Seen from high enough in front that what lies inside shows: the bag, and once it is taken the stamp.
+    front = beside("beanBox", (-0.1, -0.86, 0.78), (0, 0, 0.13))
+    filled = room.shot("121boxOpen2", front, lid_up, lit(front, "beanBox.stamp", 3), show(bag))
+    filled.patch("121boxOpen2Empty", hide(bag))
     above = beside("beanBox", (0, -0.46, 0.92), (0, 0.02, 0.2))
     light = lit(above, "beanBox.stamp", 3)
     opened = room.shot("121boxOpen", above, lid_up, light, spots={"121boxMark": "beanBox.stamp"})
-    opened.lying(
-        "_cofBean", put("cofBean", "beanBox.inside", at=(0.17, 0, 0.09), turn=(-90, 0, 90), scale=(2, 1.4, 2))
-    )
+    opened.lying("_cofBean", bag)
     room.shot("121boxMark", face_on(position("beanBox.stamp"), 0.36, "+z", lens=60), lid_up, light)
 
 
