@@ -108,8 +108,15 @@ def _fence(room):
 def _urn(room):
     vessel = urn.urn(name="urn", at=(1.25, -0.36, 0))
     dry, flooded = k.part(vessel, "dry"), k.part(vessel, "flooded")
+    # The hook is tied to a float, so that the dry bottom says: bring water and it comes up.
     item("hook", at=(-0.01, 0, 0.03), turn=30, scale=1.3, parent=dry)
-    hook = item("hook", at=(-0.118, -0.066, -0.008), turn=5, scale=1.2, parent=flooded)
+    urn.bobber(at=(0.062, -0.07, 0), turn=-8, scale=1.3, parent=dry)
+    urn.tether([(0.0, -0.062, 0.029), (-0.035, -0.07, 0.026), (-0.078, -0.039, 0.045)], dry)
+    hook = [
+        item("hook", at=(-0.118, -0.066, -0.008), turn=5, scale=1.2, parent=flooded),
+        urn.bobber(at=(-0.145, -0.125, -0.019), turn=-75, scale=0.85, parent=flooded),
+        urn.tether([(-0.156, -0.085, 0.0), (-0.175, -0.076, 0.002), (-0.19, -0.072, 0.008)], flooded),
+    ]
     hide(flooded)()
 
     room.shot("101vase", look(vessel, (-0.03, 0, 0.48), (-0.3, -1.35, 0.55), 42))

@@ -50,11 +50,41 @@ def urn(root):
         (MOUTH, HEIGHT - 0.02),
     ]
     k.lathe(inside, k.stone("#b88a62"), sides=64, parent=root)
+    _tide_mark(root)
     for side in (-1, 1):
         ear = [(0.27, 0.57), (0.315, 0.62), (0.31, 0.69), (0.25, 0.705)]
         k.tube([(side * x, 0, z) for x, z in ear], 0.015, _glaze(), parent=root)
     _dry(k.joint(root, "dry", (0, 0, BOTTOM)))
     _flooded(k.joint(root, "flooded", (0, 0, WATER)))
+
+
+def _tide_mark(root):
+    """Water once stood in the urn: the wall is stained up to a chalky ring just under the mouth,
+    with fainter rings below where it dried away."""
+    stained = [(0, BOTTOM + 0.001), (0.129, BOTTOM + 0.001), (0.199, 0.25), (0.239, 0.5), (MOUTH - 0.006, 0.7)]
+    stained.append((MOUTH - 0.0048, WATER - 0.012))
+    k.lathe(stained, k.stone("#7e5b3e"), sides=64, parent=root)
+    crust = [(MOUTH - 0.0052, WATER - 0.016), (MOUTH - 0.0046, WATER + 0.002)]
+    k.lathe(crust, k.paint("#f2eadb", 0.9), sides=64, parent=root)
+    for low, high in (((0.2333, 0.55), (0.2329, 0.558)), ((0.2223, 0.4), (0.2238, 0.408))):
+        k.lathe([low, high], k.paint("#cdb596", 0.9), sides=64, parent=root)
+
+
+@k.prop
+def bobber(root):
+    """An angler's float, red over white, as it lies on its side; its line runs from the eye at -x."""
+    white = [(0, 0), (0.012, 0.004), (0.02, 0.014), (0.022, 0.024)]
+    red = [(0.022, 0.024), (0.02, 0.034), (0.012, 0.044), (0, 0.048)]
+    side = k.group(at=(0, 0, 0.022), turn=(0, 90, 0), parent=root)
+    k.lathe(white, k.paint("#f4f1ea", 0.35), curved=True, sides=32, at=(0, 0, -0.024), parent=side)
+    k.lathe(red, k.paint("#d8322a", 0.3), curved=True, sides=32, at=(0, 0, -0.024), parent=side)
+    k.cylinder(0.0025, 0.028, k.paint("#f4f1ea", 0.35), at=(0, 0, 0.02), parent=side)
+    k.cylinder(0.0025, 0.026, k.paint("#2b2b2b", 0.4), at=(0, 0, -0.048), parent=side)
+
+
+def tether(points, parent):
+    """The angler's line that ties the hook to its float."""
+    return k.tube(points, 0.0018, k.fabric("#f1ead6"), parent=parent)
 
 
 def _dry(root):
