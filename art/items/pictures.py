@@ -24,6 +24,8 @@ POSES = {
     FROM_ABOVE: "box01Open iceused memoOpen memoHot picture2",
     (0, 89): "coffeeMilk2",
     ((0, 72, 0), 10): "bottlePour",
+    # Low enough that the two-coloured edge of a token says it has another face.
+    (-8, 40): "tipA tipB tipC tipUraA tipUraB tipUraC suit1 suit2 suit3 suit4 suitUra1 suitUra2 suitUra3 suitUra4",
 }
 STACKS = {"coin": (3, 0.062), "panel": (4, 0.086), "orb": (3, 0.062)}
 """How many there are of each piece, and how far apart they lie."""

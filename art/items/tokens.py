@@ -41,35 +41,44 @@ def _ornament(colour):
     return symbols.document(spun(8, line("M50 50Q66 30 50 8Q34 30 50 50", 2.5, colour)))
 
 
-def _tip_blank(root, letter, ground):
-    k.cylinder(0.03, 0.006, ground, bevel=0.001, parent=root)
-    k.torus(0.0285, 0.003, k.ceramic(TIP_COLOURS[letter]), at=(0, 0, 0.004), parent=root)
+# Each token is two discs or tiles glued back to back, so its edge shows the colour of the face it hides.
+_CREAM = "#fbf3df"
+SUIT_BACKS = ("#27476e", "#9a2f3f", "#b8642a", "#2f6a4c")
+"""The backs of suits 1 to 4."""
+
+
+def _tip_blank(root, letter, ground, underside):
+    k.cylinder(0.03, 0.0056, k.ceramic(underside), bevel=0.0012, parent=root)
+    k.cylinder(0.03, 0.0048, k.ceramic(ground), bevel=0.0012, at=(0, 0, 0.0054), parent=root)
+    k.torus(0.0285, 0.003, k.ceramic(TIP_COLOURS[letter]), at=(0, 0, 0.0085), parent=root)
 
 
 @builds(tipA="A", tipB="B", tipC="C")
 def _tip(root, letter):
-    _tip_blank(root, letter, k.ceramic("#fbf3df"))
-    stamp(root, symbols.TIPS["ABC".index(letter)], 0.04, (0, 0, 0.006))
+    _tip_blank(root, letter, _CREAM, TIP_COLOURS[letter])
+    stamp(root, symbols.TIPS["ABC".index(letter)], 0.04, (0, 0, 0.0102))
 
 
 @builds(tipUraA="A", tipUraB="B", tipUraC="C")
 def _tip_back(root, letter):
-    _tip_blank(root, letter, k.ceramic(TIP_COLOURS[letter]))
-    print_on(root, _ornament("#fff9ec"), 0.05, (0, 0, 0.006))
+    _tip_blank(root, letter, TIP_COLOURS[letter], _CREAM)
+    print_on(root, _ornament("#fff9ec"), 0.05, (0, 0, 0.0102))
 
 
-def _suit_blank(root, ground):
-    slab(root, k.rectangle(0.06, 0.06, corner=0.009), 0.007, k.brass())
-    slab(root, k.rectangle(0.053, 0.053, corner=0.006), 0.002, ground, z=0.0065, bevel=0.0005)
+def _suit_blank(root, ground, underside):
+    outline = k.rectangle(0.06, 0.06, corner=0.009)
+    slab(root, outline, 0.0054, k.ceramic(underside), bevel=0.0012)
+    slab(root, outline, 0.0066, k.brass(), z=0.0052)
+    slab(root, k.rectangle(0.053, 0.053, corner=0.006), 0.002, ground, z=0.0112, bevel=0.0005)
 
 
-@builds(**{f"suit{index + 1}": suit for index, suit in enumerate(symbols.SUITS)})
-def _suit(root, suit):
-    _suit_blank(root, k.ceramic("#fbf3df"))
-    stamp(root, suit, 0.04, (0, 0, 0.0085))
+@builds(**{f"suit{index + 1}": index for index in range(len(symbols.SUITS))})
+def _suit(root, index):
+    _suit_blank(root, k.ceramic(_CREAM), SUIT_BACKS[index])
+    stamp(root, symbols.SUITS[index], 0.04, (0, 0, 0.0132))
 
 
-@builds(suitUra1="#27476e", suitUra2="#9a2f3f", suitUra3="#b8642a", suitUra4="#2f6a4c")
+@builds(**{f"suitUra{index + 1}": colour for index, colour in enumerate(SUIT_BACKS)})
 def _suit_back(root, colour):
-    _suit_blank(root, k.ceramic(colour))
-    print_on(root, _ornament("#f0cf80"), 0.05, (0, 0, 0.0085))
+    _suit_blank(root, k.ceramic(colour), _CREAM)
+    print_on(root, _ornament("#f0cf80"), 0.05, (0, 0, 0.0132))
