@@ -6,7 +6,7 @@ from workshop import answer
 from workshop.studio import camera, decal, frame, hide, show, turn
 
 from .controls import number_column
-from .locks import plate
+from .locks import answered, plate
 from .palette import CREAM, INK
 from .staging import concealed, peep, world
 
@@ -195,13 +195,15 @@ def build(room, at):
     coals, flames = _fire(root)
     lock = k.group(at=(0, -0.258, 0.46), parent=root)
     plate(number_column(3), 0.095, k.chrome(), at=(0.1, 0, 0), parent=lock)
+    lit = answered(number_column(3, answer("d03be")), 0.095, (0.1, -0.0085, 0), lock)
     plate(symbols.svg("flame"), 0.17, k.ceramic(CREAM), at=(-0.11, 0, 0), parent=lock)
     raw, cooked = _meal(root, [None] * 4), _meal(root, answer("d03lb"))
 
     view = camera(world(root, (-0.1, -2.0, 1.35)), world(root, (0, -0.2, 0.72)), lens=44)
     shut = room.shot("03bbq", view, spots={"03bbqDont": root, "03bbqEq": lock})
     shut.patch("03bbqDont", turn(hood, x=-2))
-    burning = [turn(hood, x=-85), show(coals, flames), peep(coals, 4)]
+    # It is lit only once its wheels stand at the answer, so every picture of it burning shows them there.
+    burning = [turn(hood, x=-85), show(coals, flames), peep(coals, 4), lit]
     shut.variant("03bbqOpen", burning)
     grill = room.shot(
         "03bbqOpenBurn",

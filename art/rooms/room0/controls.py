@@ -51,15 +51,17 @@ def balloon_wheel(value):
     return block(0, 0, *SKY_CELL, "#4a3418", 8) + shifted(sky, 6, 6)
 
 
-def number_wheel(x, y):
-    """A wheel at rest, small enough for the pad's own numeral to cover it."""
+def number_wheel(x, y, digit="0"):
+    """A wheel showing `digit`, small enough for the pad's own numeral to cover it."""
     barrel = block(x - 56, y - 68, 112, 136, INK, 12) + block(x - 51, y - 64, 102, 128, "#cfc2a4", 8)
-    return barrel + block(x - 51, y - 44, 102, 88, CREAM, 0) + symbols.numeral("0", x, y, 62)
+    return barrel + block(x - 51, y - 44, 102, 88, CREAM, 0) + symbols.numeral(digit, x, y, 62)
 
 
-def number_column(count):
+def number_column(count, digits=None):
+    """`count` wheels one above the other, at 0 or, from the top, at `digits`."""
+    digits = digits or "0" * count
     return symbols.document(
-        "".join(number_wheel(60, 75 + 150 * row) for row in range(count)), 120, 150 * count
+        "".join(number_wheel(60, 75 + 150 * row, digits[row]) for row in range(count)), 120, 150 * count
     )
 
 

@@ -2,22 +2,23 @@
 
 import kit as k
 import symbols
+from workshop import answer
 from symbols.drawing import block
 from workshop.studio import camera, decal, face_on, frame, show, turn
 
 from .controls import number_wheel, shifted
-from .locks import casket, opening
+from .locks import answered, casket, opening
 from .palette import CREAM, INK, LEMON, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep, world
 
 BOX = (0.4, 0.22, 0.3)
 
 
-def _food_lock():
-    """The foods over their wheels, which stand where the pad draws its numerals."""
+def _food_lock(digits="0000"):
+    """The foods over their wheels, which stand where the pad draws its numerals and show `digits`."""
     body = block(30, 140, 690, 370, "#4a3418", 26) + block(36, 146, 678, 358, CREAM, 21)
-    for index, food in enumerate(symbols.FOOD):
-        body += symbols.fragment(food, 127 + 165 * index, 240, 135) + number_wheel(127 + 165 * index, 405)
+    for index, (food, digit) in enumerate(zip(symbols.FOOD, digits)):
+        body += symbols.fragment(food, 127 + 165 * index, 240, 135) + number_wheel(127 + 165 * index, 405, digit)
     return symbols.document(shifted(body, -30, -140), 690, 370)
 
 
@@ -94,5 +95,6 @@ def build(room, at):
     )
     room.shot("03lBoxUp", face_on(world(lock), 0.34, rectangle=(30, 240, 720, 610)), opened)
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
-    opening(room, "03lBox", box, ("_key00", key), opened, pitch=30)
+    solved = answered(_food_lock(answer("d03lb")), 0.34, (0, -0.0005, 0), front)
+    opening(room, "03lBox", box, ("_key00", key), opened, solved, pitch=30)
     return root, handle

@@ -5,7 +5,7 @@ import symbols
 from workshop.studio import camera, decal, frame, show, turn
 
 from . import controls
-from .locks import casket, coin_casket, digits, inserted, keyhole, plate
+from .locks import answered, casket, coin_casket, digits, inserted, keyhole, plate
 from .palette import BLUE, CORAL, CREAM, INK, LEMON, NAVY, TURQUOISE, blue_paint, teak
 from .staging import lay, locked, peep, world
 
@@ -73,11 +73,12 @@ def _abacus(root):
         )
 
 
-def _tree_lock():
+def _tree_lock(values=(0, 0, 0, 0)):
+    """Four tree wheels showing `values`, with 1 to 4 pips under them."""
     body = "".join(
-        controls.shifted(controls.tree_wheel(0), 170 * wheel, 0)
+        controls.shifted(controls.tree_wheel(value), 170 * wheel, 0)
         + symbols.pips(wheel + 1, 78 + 170 * wheel, 372, 120, INK)
-        for wheel in range(4)
+        for wheel, value in enumerate(values)
     )
     return symbols.document(body, 666, 440)
 
@@ -129,6 +130,7 @@ def build(room, at):
         (0.38, 0.22, 0.27), k.wood("#8a5230"), name="treeBox", at=(-0.17, -0.1, 0), parent=shelves[1]
     )
     lock = plate(_tree_lock(), 0.27, k.brass(), 0.01, parent=k.part(box, "front"))
+    trees = answered(_tree_lock(digits("d01sBox")), 0.27, (0, -0.0085, 0), k.part(box, "front"))
     for level in range(3):
         k.pot(0.09, 0.14, at=(0.28, -0.04, 0.04 * level), parent=shelves[1])
     train = _train(name="train", at=(0, -0.14, 0), scale=1.2, parent=shelves[2])
@@ -154,5 +156,5 @@ def build(room, at):
     shot.lying("_brush", lay("brush", 0.34, (-0.15, -0.14, 0), 15, shelves[0]))
     room.shot("01sToy", frame(train, pitch=6, fill=0.92), opened, spots={"clue": train})
     room.shot("01sMark", frame(abacus, pitch=0, fill=0.8, lens=60), opened, spots={"clue": abacus})
-    coin_casket(room, "01sBox", "B", box, lock, opened, open_pitch=22)
+    coin_casket(room, "01sBox", "B", box, lock, opened, open_pitch=22, solved=trees)
     return root

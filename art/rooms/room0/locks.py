@@ -2,7 +2,7 @@
 
 import kit as k
 from workshop import answer
-from workshop.studio import decal, frame, turn
+from workshop.studio import decal, frame, hide, show, turn
 from workshop.svg import view_box
 
 from .controls import coin_panel
@@ -39,6 +39,17 @@ def keyhole(root, size, metal):
         k.sphere(0.04 * size, metal, sides=12, at=(0, -0.007, z * size), parent=root)
 
 
+def answered(drawing, width, at, parent):
+    """The state of a lock opened: its face drawn again at the answer, laid just in front of the face it starts at.
+
+    The game draws a pad's controls itself only in its close-up; every other picture of the lock is a render, so
+    the pictures shown once it is open show this face instead.
+    """
+    face = decal(drawing, width, at, parent=parent)
+    hide(face)()
+    return show(face)
+
+
 def inserted(name, length, hole):
     """A hidden key that stands in a `keyhole`, its bit inside."""
     return concealed(lay(name, length, (0, -0.24 * length, 0), (90, 0, 90), hole, centred=True))
@@ -62,12 +73,13 @@ def casket(size, material, **placing):
     return box
 
 
-def coin_casket(room, key, coin, box, lock, *state, pitch=16, open_pitch=38):
-    """A casket's close-ups. Inside its lid, a copy of the door's coin panel shows where its coin belongs."""
+def coin_casket(room, key, coin, box, lock, *state, pitch=16, open_pitch=38, solved=()):
+    """A casket's close-ups. Inside its lid, a copy of the door's coin panel shows where its coin belongs.
+    `solved` is the state of its lock once open."""
     slots = [slot for slot, filled in enumerate(digits("d01d")) if filled]
     rings = coin_panel(slots[COINS.index(coin)])
     decal(rings, PANEL_WIDTH, (0, 0, -0.017), "-z", "-y", k.part(box, "top"), glow=0.25)
     prize = lay("coin", 0.095, (0, 0, 0), (35, 0, 0), k.part(box, "inside"))
     camera = frame(box, yaw=6, pitch=pitch, fill=0.74)
     locked(room, key, camera, box, lock, turn(k.part(box, "lid"), x=-3), *state)
-    opening(room, key, box, (f"_coin{coin}", prize), *state, pitch=open_pitch)
+    opening(room, key, box, (f"_coin{coin}", prize), *state, solved, pitch=open_pitch)
