@@ -4,7 +4,7 @@ import kit as k
 import symbols
 from workshop import answer
 from symbols.drawing import block
-from workshop.studio import camera, decal, face_on, frame, show, turn
+from workshop.studio import camera, decal, face_on, frame, hide, show, turn
 
 from .controls import number_wheel, shifted
 from .locks import answered, casket, opening
@@ -44,7 +44,7 @@ def _masonry(root):
 
 
 def build(room, at):
-    """Returns the counter and the handle that it is given."""
+    """Returns the counter, and the state in which it has been given its handle."""
     root = k.group("counter", at)
     _masonry(root)
     door = k.joint(root, "door", (0.46, -0.29, 0.5))
@@ -57,13 +57,15 @@ def build(room, at):
         parent=door,
     )
     # Until the handle is given, its dashed outline and two deep sockets for its feet say what goes here.
-    decal(_handle_outline(), 0.075, (-0.858, -0.0272, 0.05), parent=door)
+    outline = decal(_handle_outline(), 0.075, (-0.858, -0.0272, 0.05), parent=door)
     for z in (-0.04, 0.14):
         k.torus(0.02, 0.005, k.brass(), at=(-0.858, -0.028, z), turn=k.FACING, parent=door)
         k.extrude(k.circle(0.019), 0.003, k.paper(INK), bevel=0, at=(-0.858, -0.025, z), parent=door)
     handle = concealed(
         k.handle(0.18, thickness=0.012, at=(-0.858, -0.028, 0.05), turn=(0, 90, 0), parent=door)
     )
+    # Once the handle stands on its plate, the outline that asked for it is gone.
+    handled = [show(handle), hide(outline)]
 
     floor = k.group(at=(0, 0, 0.098), parent=root)
     box = casket(BOX, k.paint("#d9573f", 0.3), name="foodBox", at=(-0.2, -0.12, 0), parent=floor)
@@ -74,8 +76,8 @@ def build(room, at):
         k.plate(0.11, at=(0.27, 0.14, 0.38 + 0.014 * level), parent=floor)
 
     view = camera(world(root, (-0.1, -2.1, 1.0)), world(root, (0, -0.3, 0.62)), lens=44)
-    room.shot("03lid", view, spots={"door": door}).patch("03lidSet", show(handle))
-    opened = [show(handle), turn(door, z=112), peep(box, 6)]
+    room.shot("03lid", view, spots={"door": door}).patch("03lidSet", handled)
+    opened = [*handled, turn(door, z=112), peep(box, 6)]
     shot = room.shot(
         "03lidOpen",
         camera(world(root, (-0.05, -1.75, 0.9)), world(root, (0, -0.3, 0.48)), lens=48),
@@ -97,4 +99,4 @@ def build(room, at):
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
     solved = answered(_food_lock(answer("d03lb")), 0.34, (0, -0.0005, 0), front)
     opening(room, "03lBox", box, ("_key00", key), opened, solved, pitch=30)
-    return root, handle
+    return root, handled

@@ -52,13 +52,13 @@ def build(room):
         _flower_bed()
         table = dining.build(room)
         grill = barbecue.build(room, (0.58, 0.55, 0))
-        cupboard, handle = counter.build(room, (1.95, 0.88, 0))
+        cupboard, handled = counter.build(room, (1.95, 0.88, 0))
         tiles, dirt = floor_tiles.build(room, (1.3, -0.45, 0))
 
         spots = {"03bbq": grill, "03lid": cupboard, "03floorDirt": tiles}
         corner = room.shot("03C", camera((1.2, -3.0, 2.0), (1.28, 0.3, 0.52), lens=42), spots=spots)
         spots = {"03table": fixed((0, 60, 290, 330), table), "03C": [grill, cupboard, tiles]}
         view = room.main("03", main_camera((0, -5.2, 2.1), (0, 0, 1.58), lens=36), spots=spots, scale=1.5)
-        for shot, dirty, handled in ((corner, "03C_dirt", "03C_hand"), (view, "03_dirt", "03_lidHand")):
+        for shot, dirty, with_handle in ((corner, "03C_dirt", "03C_hand"), (view, "03_dirt", "03_lidHand")):
             shot.overlay(dirty, show(dirt), margin=12)
-            shot.overlay(handled, show(handle), margin=16)
+            shot.overlay(with_handle, handled, margin=16)
