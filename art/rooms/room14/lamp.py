@@ -12,6 +12,7 @@ ARM = 0.085
 SOCKET_HEIGHT = 0.2
 BEAM = (560, 330)  # The middle of the pool of light, in the close-up's drawing.
 LENS = (0.122, -0.045, 0.47)
+NIGHT = "#1d2747"  # The face of the pad's push lights.
 
 
 def _model(parent, at):
@@ -69,8 +70,9 @@ def _switch_on(root, shade, bulbs):
 
 
 def _projection(shape, lens):
-    """A shape in its beam of light, over a row of dots that counts how far the show has got."""
-    (x, y), step = BEAM, answer("d100shelf").index(str(shape))
+    """A shape in its beam of light, over a row of rings that keeps every shape shown so far, in order."""
+    (x, y), shown = BEAM, [int(light) for light in answer("d100shelf")]
+    step = shown.index(shape)
     left, top = lens[0] + 45, 750 - lens[1]
     soft = "".join(
         f'<filter id="blur{reach}" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="{reach}"/></filter>'
@@ -78,16 +80,19 @@ def _projection(shape, lens):
     )
     beam = f'<path d="M{left} {top - 22}L{x + 20} {y - 160}L{x - 90} {y + 135}L{left} {top + 26}Z" fill="#ffe2a030"/>'
     figure = symbols.fragment(symbols.LIGHTS[shape], x, y, 240, "#fff3c4")
-    # The count must read at a glance: the last picture stays on the wall after the show, and is what a player
-    # sees for a moment when the show is asked for again, before it starts from its first shape.
-    dots = "".join(
-        disc(x - 125 + 50 * i, y + 212, 15, "#fff3c4")
-        if i <= step
-        else f'<circle cx="{x - 125 + 50 * i}" cy="{y + 212}" r="12" fill="none" stroke="#fff3c4" stroke-width="4"/>'
-        for i in range(6)
-    )
+    # Each ring, once reached, keeps a small copy of the pad's own button for the shape shown at that step, so
+    # the last picture, which stays on the wall after the show, reads as the whole sequence from left to right
+    # and not as its last shape repeated; a replay plainly starts again from the first ring.
+    rings = ""
+    for ring, light in enumerate(shown):
+        cx, cy = x - 140 + 56 * ring, y + 214
+        if ring <= step:
+            rings += disc(cx, cy, 26, "#fff3c4") + disc(cx, cy, 22, NIGHT)
+            rings += symbols.fragment(symbols.LIGHTS[light], cx, cy, 32)
+        else:
+            rings += f'<circle cx="{cx}" cy="{cy}" r="23" fill="none" stroke="#fff3c4" stroke-width="3"/>'
     haze = beam + disc(x, y, 165, "#ffd98a48") + figure
-    return f'{soft}<g filter="url(#blur14)">{haze}</g><g filter="url(#blur1)">{figure}{dots}</g>'
+    return f'{soft}<g filter="url(#blur14)">{haze}</g><g filter="url(#blur1)">{figure}</g>{rings}'
 
 
 def build(room, parent, at):
