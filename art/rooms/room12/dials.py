@@ -11,10 +11,13 @@ ROMAN_CELL, PICKET_CELL = (106, 150), (138, 150)
 PICKET_FONT_SIZE = 65
 KNOB_SIZE, PENCIL_DIAL_SIZE = 150, 192
 
+# Each letter stands alone, with its own serifs and a clear gap to the next, so that II, III, IV and VII are told
+# apart at a glance: its width, then its strokes round its own middle, 62 high.
+_STROKE, _SERIF, _GAP, _WIDEST = 6, 5, 6, 92
 _LETTERS = {
-    "I": (16, "M0 -31V31"),
-    "V": (38, "M-13 -31L-1 31M13 -31L1 31"),
-    "X": (42, "M-15 -31L15 31M15 -31L-15 31"),
+    "I": (16, "M0 -26V26", ((0, -31), (0, 26))),
+    "V": (34, "M-10 -26L0 28L10 -26", ((-10, -31), (10, -31))),
+    "X": (36, "M-11 -26L11 26M11 -26L-11 26", ((-11, -31), (11, -31), (-11, 26), (11, 26))),
 }
 _DRUM = (
     '<linearGradient id="drum" x2="0" y2="1"><stop stop-color="#a89c84"/><stop offset=".2" stop-color="#f6efdc"/>'
@@ -46,15 +49,17 @@ def _drum(cell):
 
 
 def roman_wheel(value):
-    """Drawn in strokes between two bars, as on a clock face, so that VIII fits its wheel."""
+    """Letters set apart on the drum, narrowed only as far as VIII needs to fit its wheel."""
     letters = [_LETTERS[letter] for letter in ROMAN[value]]
-    whole = sum(width for width, _ in letters)
+    whole = sum(width for width, _, _ in letters) + _GAP * (len(letters) - 1)
+    squeeze = min(1, _WIDEST / whole)
     strokes, left = "", -whole / 2
-    for width, path in letters:
-        strokes += placed(line(path, 8, INK), left + width / 2, 0)
-        left += width
-    bars = "".join(block(-whole / 2 - 3, y, whole + 6, 6, INK) for y in (-35, 29))
-    return _drum(ROMAN_CELL) + strokes + bars
+    for width, path, serifs in letters:
+        body = line(path, _STROKE, INK).replace("/>", ' stroke-linejoin="round"/>')
+        body += "".join(block(x - 7, y, 14, _SERIF, INK, 1) for x, y in serifs)
+        strokes += placed(body, left + width / 2, 0)
+        left += width + _GAP
+    return _drum(ROMAN_CELL) + f'<g transform="scale({squeeze:.3f} 1)">{strokes}</g>'
 
 
 def picket_wheel(value):
