@@ -132,15 +132,17 @@ def _magnifier(root):
     _rod(root, 0.009, -0.09, -0.012, k.wood("#5a3420"), 0.009, top=0.007)
 
 
-@builds(lamp1="#ffc866", lamp2="#a8d8ff")
-def _bulb(root, colour):
+# The two bulbs share their glass, so that either looks right in either socket of the lamp; only their
+# screw bases, which the sockets hide, tell them apart.
+@builds(lamp1=k.brass, lamp2=k.chrome)
+def _bulb(root, base):
     lying = k.group(at=(-0.052, 0, 0.03), turn=ALONG_X, parent=root)
     glass = [(0.013, 0.026), (0.017, 0.045), (0.03, 0.07), (0.025, 0.096), (0, 0.106)]
-    k.lathe(glass, k.glass(colour, 0.6), curved=True, parent=lying)
-    k.cylinder(0.0125, 0.025, k.brass(), at=(0, 0, 0.003), parent=lying)
+    k.lathe(glass, k.glass("#ffc866", 0.6), curved=True, parent=lying)
+    k.cylinder(0.0125, 0.025, base(), at=(0, 0, 0.003), parent=lying)
     k.sphere(0.006, k.iron(), at=(0, 0, 0.004), parent=lying)
     for z in (0.008, 0.014, 0.02):
-        k.torus(0.0125, 0.0016, k.brass(), at=(0, 0, z), parent=lying)
+        k.torus(0.0125, 0.0016, base(), at=(0, 0, z), parent=lying)
     k.tube(
         [(0, -0.004, 0.03), (0, -0.01, 0.07), (0, 0, 0.078), (0, 0.01, 0.07), (0, 0.004, 0.03)],
         0.001,
