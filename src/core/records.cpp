@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/log.h"
 #include "platform/error.h"
@@ -19,19 +20,34 @@ constexpr const char* kCameraFile = "cameraData.json";
 constexpr int kFirstCoins = 3;
 constexpr std::int64_t kMostCoins = std::numeric_limits<int>::max();
 
+/// The records whose file is there but could not be read. Their values may still be good, once the folder is
+/// mended, so this run keeps its changes to memory rather than write over them.
+std::set<std::string>& heldBack() {
+    static std::set<std::string> names;
+    return names;
+}
+
 template <class Record>
 std::optional<Record> readRecord(const char* name, Record (*parse)(const Json&)) {
     const std::string filePath = files::dataPath(name);
     if (!files::exists(filePath)) return std::nullopt;
+    const std::optional<std::string> bytes = files::read(filePath);
+    if (!bytes) {
+        heldBack().insert(name);
+        KQ_Debug::LogError(filePath +
+                           " cannot be read; it is left as it is, and this run does not write it.");
+        return std::nullopt;
+    }
     try {
-        return parse(Json::parse(files::read(filePath).value_or("")));
+        return parse(Json::parse(*bytes));
     } catch (const std::exception&) {
-        setAsideUnreadable(filePath);
+        setAsideDamaged(filePath);
         return std::nullopt;
     }
 }
 
 void writeRecord(const char* name, const nlohmann::ordered_json& record) {
+    if (heldBack().contains(name)) return;
     const std::string filePath = files::dataPath(name);
     if (!files::replace(filePath, record.dump())) KQ_Debug::LogError(filePath + " cannot be written.");
 }
@@ -54,9 +70,9 @@ std::optional<KQ_CameraSaveData> cachedData;
 
 }  // namespace
 
-void setAsideUnreadable(const std::string& path) {
+void setAsideDamaged(const std::string& path) {
     const auto spare = files::setAside(path);
-    KQ_Debug::LogError(path + " cannot be read" + (spare ? "; it is kept as " + *spare : "") + '.');
+    KQ_Debug::LogError(path + " is damaged" + (spare ? "; it is kept as " + *spare : "") + '.');
 }
 
 KQ_CoinManager& KQ_CoinManager::Instance() {

@@ -3,7 +3,8 @@
 #include <string>
 
 // The coins and the camera unlocks live in files of their own, so that they outlive a data reset. A file
-// that cannot be parsed is set aside, and play goes on as on first use.
+// that cannot be parsed is set aside, and play goes on as on first use. A file that is there but cannot be
+// read is left in place: play goes on as on first use too, and nothing of this run is written over it.
 
 struct KQ_CoinData {
     int coinAmount = 0;
@@ -43,4 +44,4 @@ void UnlockCameraSlot(int slotNumber);
 }  // namespace KQ_CameraSaveManager
 
 /// Reports a file of the player's that cannot be understood, and keeps it under another name.
-void setAsideUnreadable(const std::string& path);
+void setAsideDamaged(const std::string& path);

@@ -56,7 +56,7 @@ std::string shotPath(int slot) {
 engine::Picture loadShot(int slot) {
     const std::string path = shotPath(slot);
     engine::Picture shot = engine::loadPng(path);
-    if (!shot && platform::files::exists(path)) setAsideUnreadable(path);
+    if (!shot && platform::files::exists(path)) setAsideDamaged(path);
     return shot;
 }
 

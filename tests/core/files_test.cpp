@@ -83,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(, DamagedRecords,
                                          R"({"coinAmount":-5,"isCameraUnlocked":"yes"})",
                                          R"({"coinAmount":1e400,"isCameraUnlocked":1})"));
 
+TEST(Records, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndNotWritten) {
+    // A folder in the file's place is there, and cannot be read as a file even by the superuser.
+    constexpr const char* kNames[] = {"coinData.json", "cameraData.json"};
+    for (const char* name : kNames) ASSERT_TRUE(std::filesystem::create_directory(files::dataPath(name)));
+    const ConsoleCapture console;
+    KQ_CoinManager& wallet = KQ_CoinManager::Instance();
+    EXPECT_EQ(wallet.CoinAmount(), 3);
+    wallet.AddCoins(1);
+    EXPECT_EQ(wallet.CoinAmount(), 4);
+    EXPECT_FALSE(KQ_CameraSaveManager::Load().isCameraUnlocked);
+    KQ_CameraSaveManager::UnlockCamera();
+    EXPECT_TRUE(KQ_CameraSaveManager::Load().isCameraUnlocked);
+
+    for (const char* name : kNames) {
+        EXPECT_TRUE(std::filesystem::is_directory(files::dataPath(name))) << name;
+        EXPECT_FALSE(files::exists(files::dataPath(name) + ".damaged")) << name;
+    }
+    // One line for each, and no attempt to write.
+    EXPECT_EQ(console.count("cannot be read; it is left as it is"), 2);
+    EXPECT_EQ(console.errors().size(), 2U);
+}
+
 TEST(Records, NestingTooDeepForTheStackIsOnlyDamage) {
     const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
     ASSERT_TRUE(files::replace(files::dataPath("coinData.json"), R"({"coinAmount":)" + nest + R"(,"a":1})"));
