@@ -25,7 +25,7 @@ Picture captureScreen(Rect pixels) {
 
 bool savePng(const Picture& picture, const std::string& path) {
     const platform::Texture raw = picture ? picture->pixels->raw() : nullptr;
-    return raw && platform::files::replace(path, platform::encodePng(*raw));
+    return raw && platform::files::replace(path, platform::encodeRgbPng(*raw));
 }
 
 Picture loadPng(const std::string& path) {

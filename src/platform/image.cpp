@@ -91,6 +91,17 @@ SDL_RWops streamInto(std::string& bytes) {
     return stream;
 }
 
+// A PNG of pixels laid out in `format`; empty when there are none.
+std::string encodedSurface(void* pixels, int width, int height, int pixelBytes, std::uint32_t format) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, pixelBytes * 8, width * pixelBytes, format),
+        SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    if (surface && width > 0 && height > 0) IMG_SavePNG_RW(surface.get(), &stream, 0);
+    return bytes;
+}
+
 // Alternate channels are summed in the two halves of a word, which have room for the carries.
 std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     constexpr std::uint32_t mask = 0x00FF00FF;
@@ -143,14 +154,18 @@ std::optional<Vec2> imageSize(std::string_view bytes) {
 std::string encodePng(const Image& image) {
     std::vector<std::uint32_t> pixels(image.pixels.size());
     std::ranges::transform(image.pixels, pixels.begin(), withoutAlphaMultiplied);
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
-                                           image.width * bytesPerPixel, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
-    std::string bytes;
-    SDL_RWops stream = streamInto(bytes);
-    if (surface && !pixels.empty()) IMG_SavePNG_RW(surface.get(), &stream, 0);
-    return bytes;
+    return encodedSurface(pixels.data(), image.width, image.height, bytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::string encodeRgbPng(const Image& image) {
+    // With alpha multiplied in, the colour channels are already the pixel as it shows over black.
+    constexpr int rgbBytes = 3;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(image.pixels.size() * rgbBytes);
+    for (const std::uint32_t pixel : image.pixels) {
+        for (const int shift : {16, 8, 0}) pixels.push_back(static_cast<std::uint8_t>(pixel >> shift & 0xFF));
+    }
+    return encodedSurface(pixels.data(), image.width, image.height, rgbBytes, SDL_PIXELFORMAT_RGB24);
 }
 
 Image cropped(const Image& image, const Rect& area) {

@@ -35,6 +35,8 @@ std::optional<Image> decodeImage(std::string_view bytes, std::optional<Vec2> sho
 // Its width and height, without decoding it; nothing when it is neither WebP nor PNG.
 std::optional<Vec2> imageSize(std::string_view bytes);
 std::string encodePng(const Image& image);
+// 24-bit RGB, each pixel as it shows over black: for pictures of the screen, which has no transparency.
+std::string encodeRgbPng(const Image& image);
 
 // The part of `area` (pixels from the top left) that lies inside the image.
 Image cropped(const Image& image, const Rect& area);

@@ -21,6 +21,15 @@ TEST(Pictures, APngKeepsItsPixelsAndADamagedOneIsRefused) {
     EXPECT_EQ(cropped(image, {1, -5, 10, 6}), (Image{1, 1, {green}}));
 }
 
+// A picture of the screen has no transparency to keep: each pixel is written as it shows over black.
+TEST(Pictures, AnRgbPngHasThreeChannelsOfEightBits) {
+    const std::string png = encodeRgbPng(Image{2, 1, {red, 0x80800000}});
+    ASSERT_GT(png.size(), 25U);
+    EXPECT_EQ(png[24], 8) << "bits per channel";
+    EXPECT_EQ(png[25], 2) << "colour type: red, green and blue, without alpha";
+    EXPECT_EQ(decodeImage(png), (Image{2, 1, {red, 0xFF800000}}));
+}
+
 // A room's picture is larger than the screen shows it, for the sake of sharper screens.
 TEST(Pictures, AreDecodedNoLargerThanTheyAreShown) {
     const auto file = files::read(files::assetPath("room0/00.webp"));
