@@ -193,7 +193,9 @@ class Overlay : public engine::Component {
         KQD::HideObject("DetailBase", "cameraFrame");
         const engine::Picture shot = engine::captureScreen(GetCenterPosition("DetailBase"));
         KQD::ShowObject("DetailBase", "cameraFrame");
-        if (!engine::savePng(shot, shotPath(slot))) KQ_Debug::LogError("Cannot write " + shotPath(slot));
+        // A shot that is not in its file would be gone at the next start: the slot stays empty instead.
+        if (!engine::savePng(shot, shotPath(slot)))
+            return KQ_Debug::LogError("Cannot write " + shotPath(slot));
         setShot(slot, shot);
         UpdateMainShot();
     }
@@ -219,6 +221,10 @@ class Overlay : public engine::Component {
     int selected_ = 0;
 };
 
+bool itemIsZoomed() {
+    return !KQD::Obj("ItemBase").children().empty() || !KQD::Obj("ItemBaseBack").children().empty();
+}
+
 void ShowCamera() {
     if (KQD::Obj("cameraFrame")) return;
     KQD::GetFromTemplate_Parents("cameraFrame", "DetailBase").add<Overlay>();
@@ -230,6 +236,9 @@ void OnTouchCamera() {
     engine::delayedCall(kReactionTime, [view = KQD::Obj("DetailBase")] {
         if (!view) return;
         if (!KQ_CameraSaveManager::Load().isCameraUnlocked) return offer("NewCamera");
+        // The overlay lies over the close-up, under a zoomed item, which would hide it and the controls it
+        // takes the place of.
+        if (itemIsZoomed()) return KQ_Debug::Log("The camera waits for the zoomed item to close.");
         ShowCamera();
     });
 }

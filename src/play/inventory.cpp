@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/global_data.h"
 #include "core/log.h"
@@ -29,9 +30,19 @@ void SaveItemList(const std::vector<std::string>& list) {
     StashUtility::SaveList(kKey, list);
 }
 
+/// A picture of the camera, or one that was set aside as damaged ("RawImgDisplay0.png.damaged2").
+bool isScreenshot(std::string_view path) {
+    constexpr std::string_view kSetAside = ".png.damaged";
+    if (path.ends_with(".png")) return true;
+    const std::size_t mark = path.rfind(kSetAside);
+    if (mark == std::string_view::npos || path.find('/', mark) != std::string_view::npos) return false;
+    const std::string_view number = path.substr(mark + kSetAside.size());
+    return std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void DeleteAllScreenshots() {
     for (const std::string& path : files::list(files::dataPath())) {
-        if (!path.ends_with(".png")) continue;
+        if (!isScreenshot(path)) continue;
         KQ_Debug::Log("Deleting file: " + path);
         if (!files::remove(path)) KQ_Debug::LogError(path + " cannot be deleted.");
     }

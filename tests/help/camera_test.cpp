@@ -1,6 +1,11 @@
+#include <filesystem>
+
 #include "core/records.h"
 #include "engine/screen.h"
+#include "engine/widgets/image.h"
 #include "platform/files.h"
+#include "play/inventory.h"
+#include "play/item_zoom.h"
 #include "scene/main_view.h"
 #include "support/command_line.h"
 #include "support/shipped_game.h"
@@ -39,7 +44,10 @@ TEST_F(Camera, IsBoughtAndKeepsThePixelsOfTheView) {
     press({"BtnCamera"});
     EXPECT_FALSE(game().canTap("btnDelete"));
     press({"btnCamera"});
-    EXPECT_TRUE(platform::decodeImage(files::read(shotFile(0)).value_or("")) == view);
+    const std::string png = files::read(shotFile(0)).value_or("");
+    EXPECT_TRUE(platform::decodeImage(png) == view);
+    ASSERT_GT(png.size(), 25U);
+    EXPECT_EQ(png[25], 2) << "24-bit RGB, without alpha";
     EXPECT_FALSE(game().canTap("btnCamera"));
 
     press({"BtnBack", "BtnCamera"});
@@ -72,6 +80,49 @@ TEST_F(Camera, AShotSurvivesARestartAndADamagedOneIsAnEmptySlot) {
     const platform::Rect preview{45, 517, 660, 660};
     const auto taken = platform::decodeImage(files::read(files::dataPath("taken.png")).value_or(""));
     EXPECT_TRUE(cropped(game().screenshot(), preview) == cropped(taken.value(), preview));
+}
+
+TEST_F(Camera, OverAZoomedItemItWaitsAndTheControlsStay) {
+    KQ_CameraSaveManager::UnlockCamera();
+    launchInto("4_Game");
+    KQ_4Ga_Item::ShowModalPartsView("p_pieceB");
+    press({"BtnCamera"});
+    EXPECT_FALSE(engine::find("cameraFrame"));
+    EXPECT_TRUE(controlsShow());
+    press({"itemCloseButton", "BtnCamera"});
+    EXPECT_TRUE(game().canTap("btnCamera"));
+}
+
+TEST_F(Camera, AShotThatCannotBeWrittenLeavesItsSlotEmpty) {
+    KQ_CameraSaveManager::UnlockCamera();
+    launchInto("4_Game");
+    // The file is written beside itself before it takes its name, and a folder there stops that.
+    const std::string draft = shotFile(0) + ".new";
+    ASSERT_TRUE(std::filesystem::create_directory(draft));
+    press({"BtnCamera", "btnCamera"});
+    EXPECT_EQ(console.count("Cannot write " + shotFile(0)), 1);
+    EXPECT_TRUE(game().canTap("btnCamera"));
+    EXPECT_FALSE(game().canTap("btnDelete"));
+    EXPECT_EQ(engine::find("RawImgDisplay0").get<engine::Image>()->picture(),
+              engine::findPicture("ScShIconCamera"));
+
+    std::filesystem::remove(draft);
+    press({"btnCamera"});
+    EXPECT_TRUE(files::exists(shotFile(0)));
+    EXPECT_TRUE(game().canTap("btnDelete"));
+}
+
+TEST_F(Camera, AResetDeletesTheShotsAndThoseSetAsideButNoOtherFile) {
+    launchInto("4_Game");
+    const std::pair<const char*, bool> isKept[] = {
+        {"RawImgDisplay0.png", false},          {"RawImgDisplay1.png.damaged", false},
+        {"RawImgDisplay1.png.damaged2", false}, {"coinData.json", true},
+        {"coinData.json.damaged", true},        {"prefs.db.damaged", true},
+        {"notes.png.damaged.txt", true},        {"RawImgDisplay2.png.damagedX", true}};
+    for (const auto& [name, kept] : isKept) ASSERT_TRUE(files::replace(files::dataPath(name), "{}"));
+    KQ_GaData::ResetAll();
+    game().settle();
+    for (const auto& [name, kept] : isKept) EXPECT_EQ(files::exists(files::dataPath(name)), kept) << name;
 }
 
 TEST_F(Camera, TheControlsComeBackHoweverTheOverlayGoes) {
