@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/object.h"
 
 // What a player could see and touch now, for the driver and for tests. All in pixels from the top left.
 namespace engine {
 
 struct ReachableTarget {
+    Object object;
     std::string name;
     Rect rect;
     Vec2 point;  ///< A pixel at which it is the topmost target.
