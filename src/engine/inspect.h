@@ -12,10 +12,10 @@
 namespace engine {
 
 struct ReachableTarget {
-    Object object;
     std::string name;
     Rect rect;
     Vec2 point;  ///< A pixel at which it is the topmost target.
+    Object object;
 };
 
 struct VisibleText {
