@@ -50,7 +50,7 @@ std::vector<ReachableTarget> reachableTargets() {
     std::vector<ReachableTarget> targets;
     for (const Placed& placed : hits.objects()) {
         if (const auto point = pointReaching(hits, placed)) {
-            targets.push_back({placed.object.name(), placed.bounds(), *point});
+            targets.push_back({placed.object.name(), placed.bounds(), *point, placed.object});
         }
     }
     return targets;

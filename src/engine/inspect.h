@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/object.h"
 
 // What a player could see and touch now, for the driver and for tests. All in pixels from the top left.
 namespace engine {
@@ -14,6 +15,7 @@ struct ReachableTarget {
     std::string name;
     Rect rect;
     Vec2 point;  ///< A pixel at which it is the topmost target.
+    Object object;
 };
 
 struct VisibleText {

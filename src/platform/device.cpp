@@ -73,7 +73,8 @@ std::string language() {
     const std::string locale = localeFrom({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
     if (locale == "C" || locale == "POSIX") return "en";
     std::string code = locale.substr(0, locale.find_first_of("_-"));
-    if (code != "zh") return code;
+    // Bare Chinese tells neither script nor region, so it stays "zh", which the game has no texts for.
+    if (code != "zh" || locale == code) return code;
     const auto mentions = [&](const char* part) { return locale.find(part) != std::string::npos; };
     const bool traditional =
         !mentions("Hans") && std::ranges::any_of(std::array{"TW", "HK", "MO", "Hant"}, mentions);

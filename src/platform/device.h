@@ -10,8 +10,8 @@ std::string model();
 std::string processor();
 int memoryMegabytes();
 
-// From the locale variables: a two-letter code such as "ja", except that Chinese is "zh_cn" or "zh_tw" by
-// its script. It is "en" when no language is set.
+// From the locale variables: a two-letter code such as "ja", except that Chinese with a script or a region
+// is "zh_cn" or "zh_tw" by its script. It is "en" when no language is set.
 std::string language();
 // The English name of the locale's region, or "Unknown".
 std::string regionName();

@@ -70,6 +70,22 @@ TEST_F(Hints, AnAnswerHasOneUnitForEachRowWithArrowsBetween) {
     });
 }
 
+// What scrolls by stays under the step's mark and inside the border of the page.
+TEST_F(Hints, TheAnswerScrollsBetweenItsMarkAndTheFootOfThePage) {
+    const auto edges = [](const char* name) {
+        const engine::Object object = engine::find(name);
+        const float low = object.worldPosition().y + engine::cornerOf(object.rect()).y;
+        return std::pair{low, low + object.size().y};
+    };
+    launchInto("4_Game");
+    open("5_2Answer");
+    const auto [scrollBottom, scrollTop] = edges("Scroll View");
+    const auto [pageBottom, pageTop] = edges("Panel");
+    EXPECT_LE(scrollTop, edges("textVersion").first);
+    EXPECT_GE(scrollBottom, pageBottom + 30) << "the border is drawn there";
+    EXPECT_LT(scrollTop, pageTop);
+}
+
 TEST_F(Hints, AStepWithoutARowShowsOnlyTheWayBack) {
     launchInto("4_Game");
     KQGD::itFlag = 999;

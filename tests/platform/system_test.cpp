@@ -17,7 +17,7 @@ TEST(Device, ReadsLanguageAndRegionFromTheLocale) {
         const char *locale, *language, *region;
     } cases[] = {
         {"ja_JP.UTF-8", "ja", "Japan"},  {"de_AT@euro", "de", "Austria"}, {"zh_CN.GB18030", "zh_cn", "China"},
-        {"zh_HK", "zh_tw", "Hong Kong"}, {"C.UTF-8", "en", "Unknown"},
+        {"zh_HK", "zh_tw", "Hong Kong"}, {"zh.UTF-8", "zh", "Unknown"},   {"C.UTF-8", "en", "Unknown"},
     };
     for (const auto& [locale, language, region] : cases) {
         setenv("LANG", locale, 1);

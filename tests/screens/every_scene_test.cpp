@@ -1,9 +1,11 @@
-// Opens every scene in every language, on the shortest screen and on a notched one.
+// Opens every scene in every language, on the shortest screen and on notched ones: every text is whole, and
+// no control lies over another.
 
 #include <set>
 
 #include "core/content.h"
 #include "core/content_tables.h"
+#include "engine/inspect.h"
 #include "engine/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
@@ -36,12 +38,51 @@ bool isInSafeArea(engine::Object object) {
            high.y <= half.y - engine::unsafeInsets().top + 1;
 }
 
-class EveryScene : public ScreenTest, public testing::WithParamInterface<std::tuple<std::string_view, bool>> {
+struct Screen {
+    const char* name;
+    app::Options options;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+// In pixels, with the unsafe insets of the phones that have them.
+const Screen screens[] = {
+    {"short", {.size = {{750, 1334}}}},
+    {"notched", {.size = {{1170, 2532}}, .unsafeTop = 141, .unsafeBottom = 102}},
+    {"notchedNarrow", {.size = {{1125, 2436}}, .unsafeTop = 132, .unsafeBottom = 102}},
+    {"notchedLarge", {.size = {{1284, 2778}}, .unsafeTop = 141, .unsafeBottom = 102}},
+};
+
+bool holds(engine::Object outer, engine::Object inner) {
+    for (engine::Object object = inner.parent(); object; object = object.parent()) {
+        if (object == outer) return true;
+    }
+    return false;
+}
+
+// Controls that share more than an edge take each other's taps, unless one holds the other, as a scroll view
+// holds its buttons.
+void expectNoOverlap(const std::string& where) {
+    const auto targets = engine::reachableTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            const auto& [a, b] = std::tie(targets[i], targets[j]);
+            const engine::Rect shared = platform::intersection(a.rect, b.rect);
+            if (shared.width <= 1 || shared.height <= 1 || holds(a.object, b.object) ||
+                holds(b.object, a.object))
+                continue;
+            ADD_FAILURE() << where << ": " << a.name << " and " << b.name << " share " << shared.width << "x"
+                          << shared.height << " pixels";
+        }
+    }
+}
+
+class EveryScene : public ScreenTest,
+                   public testing::WithParamInterface<std::tuple<std::string_view, Screen>> {
 protected:
     void SetUp() override {
-        const auto [language, isNotched] = GetParam();
-        boot(isNotched ? app::Options{.size = {{1170, 2532}}, .unsafeTop = 141, .unsafeBottom = 102}
-                       : app::Options{.size = {{750, 1334}}});
+        const auto [language, screen] = GetParam();
+        boot(screen.options);
         game().settle();
         KQD::set("languageSelected");
         KQD::setStr("loc", std::string(language));
@@ -52,7 +93,7 @@ protected:
         KQGD::flagTwoBtn = "Reset";
     }
 
-    void checkTexts(const std::string& where) {
+    void checkScreen(const std::string& where) {
         for (const engine::Object object : engine::allObjects()) {
             const auto* text = object.get<engine::Text>();
             if (!text || !isShown(object)) continue;
@@ -64,17 +105,18 @@ protected:
         }
         EXPECT_EQ(console.count("localizeText:"), 0) << where;
         console.clear();
+        expectNoOverlap(where);
     }
 
     void visit(const std::string& name, double seconds = 0) {
         goTo(name);
         game().wait(seconds);
-        checkTexts(name);
+        checkScreen(name);
     }
 
     void step(const char* button) {
         press({button});
-        checkTexts(scene() + " after " + button);
+        checkScreen(scene() + " after " + button);
     }
 
     void showNotice(const char* title, const char* first, const char* second) {
@@ -83,14 +125,14 @@ protected:
             engine::find("Canvas"),
             KQModalOneBtn::ShowModal(localizeText(title), {localizeText(first), localizeText(second)}, {}));
         game().wait(0.1);
-        checkTexts(title);
+        checkScreen(title);
         game().tap("btnOk");
     }
 };
 
 }  // namespace
 
-TEST_P(EveryScene, ShowsAllItsTextsWhole) {
+TEST_P(EveryScene, ShowsAllItsTextsWholeAndNoControlOverAnother) {
     // These get their content from another screen, or move on by themselves; they are visited further down.
     const std::set<std::string> guided{"8_ModalOneBtn", "8_ShowAdNotice", "0_Load"};
     for (const std::string& name : engine::sceneNames()) {
@@ -131,14 +173,14 @@ TEST_P(EveryScene, ShowsAllItsTextsWhole) {
     game().tap("btnYes");
     game().wait(0.2);
     ASSERT_EQ(scene(), "8_ShowAdNotice");
-    checkTexts("the ad notice");
+    checkScreen("the ad notice");
     game().wait(0.6);
     ASSERT_EQ(scene(), "0_Load");
-    checkTexts("the loading screen");
+    checkScreen("the loading screen");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::Combine(testing::ValuesIn(kLanguages), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(, EveryScene,
+                         testing::Combine(testing::ValuesIn(kLanguages), testing::ValuesIn(screens)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "_notched" : "_short");
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });

@@ -1,4 +1,7 @@
+#include "core/content_tables.h"
 #include "core/log.h"
+#include "engine/utf8.h"
+#include "engine/widgets/text.h"
 #include "screen_test.h"
 #include "support/loopback_server.h"
 
@@ -79,4 +82,28 @@ TEST_F(Report, AdviceAfterTheEndingOpensTheQuestionnaire) {
     open("9_1AskReview");
     press({"btnNo", "btnYes"});
     EXPECT_EQ(mail("subject"), "【Latchkey】Questionnaire アンケート");
+}
+
+// Each card of the menu shows the start of its advice on one line, paragraphs run together.
+TEST_F(Report, TheMenuCardsShowTheAdviceCutToFortyCharacters) {
+    const auto card = [](const char* name) { return engine::find(name).get<engine::Text>()->text(); };
+    open("7_Report_1Top");
+    for (const std::string_view language : kLanguages) {
+        KQD::setStr("loc", std::string(language));
+        goTo("7_Report_1Top");
+        for (const char* name : {"a_noHint", "a_wrongAnswer", "a_bug"}) {
+            const std::string excerpt = card(name);
+            SCOPED_TRACE(std::string(language) + " " + name + ": " + excerpt);
+            EXPECT_THAT(excerpt, Not(HasSubstr("\n")));
+            EXPECT_TRUE(!excerpt.ends_with("...") || engine::charactersOf(excerpt).size() == 43);
+        }
+    }
+    KQD::setStr("loc", "ja");
+    goTo("7_Report_1Top");
+    EXPECT_EQ(card("a_noHint"),
+              "ヒント1はいつでも無料です。ヒント2と答えは、見るたびにコインが1枚必要です。 ...");
+    KQD::setStr("loc", "zh_cn");
+    goTo("7_Report_1Top");
+    EXPECT_EQ(card("a_bug"), "很抱歉给你带来不便！请先关闭游戏再重新打开。游戏进度会自动保存。")
+        << "it fits whole";
 }

@@ -100,6 +100,31 @@ TEST_F(Start, AFirstLaunchLeadsThroughTheOpeningAndTheHowToIntoTheGame) {
     EXPECT_EQ(scene(), "4_Game");
 }
 
+TEST_F(Start, TheSystemLanguageChoosesTheTextsOfAFirstLaunch) {
+    const struct {
+        const char *locale, *loc;
+    } cases[] = {{"zh.UTF-8", "en"}, {"zh_CN.UTF-8", "zh_cn"}, {"zh_TW", "zh_tw"}, {"pt_BR", "en"}};
+    for (const auto& [locale, loc] : cases) {
+        setenv("LANG", locale, 1);
+        boot();
+        EXPECT_EQ(KQD::strKey("loc"), loc) << locale;
+    }
+}
+
+// Start-up may be slow, and a player who is stuck there wants to say so: even as the screen goes.
+TEST_F(Start, TheLoadingScreenTakesAReportUntilItGoes) {
+    for (const double moment : {0.0, 0.9}) {
+        boot();
+        game().wait(moment);
+        ASSERT_EQ(scene(), "0_Load");
+        game().tap("ButtonReport");
+        game().wait(0.2);
+        ASSERT_EQ(openedUrls().size(), 1) << moment;
+        EXPECT_THAT(openedUrls().back(), testing::HasSubstr("Bug%20Report%20"));
+        console.clear();
+    }
+}
+
 TEST_F(Start, TurningAHowToPageLeavesOtherTimelinesAlone) {
     open("2_HowToAndTrack");
     bool rewarded = false;

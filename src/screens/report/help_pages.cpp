@@ -64,13 +64,14 @@ class KQ_7Report1Top : public engine::Component {
 
     void showTopic(const std::string& name, const Topic& topic) const {
         SetText(name, localizeTextFrKey(topic.title));
-        auto characters = engine::charactersOf(localizeTextFrKey(topic.advice));
+        // The card has no room for the blank line between two paragraphs. It goes before the cut, which
+        // could otherwise fall inside it and leave a break in front of the dots.
+        auto characters = engine::charactersOf(KQD::ReplaceAll(localizeTextFrKey(topic.advice), "\n\n", " "));
         if (characters.size() > maxCharacters) {
             characters.resize(maxCharacters);
             characters.emplace_back("...");
         }
-        // The card has no room for the blank line between two paragraphs.
-        SetText("a_" + name, KQD::ReplaceAll(fmt::format("{}", fmt::join(characters, "")), "\n\n", " "));
+        SetText("a_" + name, fmt::format("{}", fmt::join(characters, "")));
     }
 
     static void leaveFor(const std::string& scene) {

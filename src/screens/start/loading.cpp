@@ -4,6 +4,7 @@
 
 #include "core/configuration.h"
 #include "core/content_tables.h"
+#include "engine/tween.h"
 #include "platform/config.h"
 #include "platform/console.h"
 #include "platform/device.h"
@@ -112,7 +113,9 @@ void KQ_0Load::wake() {
 void KQ_0Load::start() {
     KQD::SetupAdPlatform();
     KQGD::restTime = fmt::format("{}", platform::config::number("KQGD.restTime").value_or(0));
-    screens::setupDelayedButton("ButtonReport", screens::OnTouchBtnReport);
+    // The fade replaces this scene within a second, so the wait before the mail must outlive it.
+    KQD::SetupButton("ButtonReport",
+                     [] { engine::pause(screens::reactionTime).then(screens::OnTouchBtnReport).play(); });
     SetStartupInitialFlags();
     screens::SetLocalize();
     screens::InitializeSound();
