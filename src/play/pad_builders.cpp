@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/flags.h"
+#include "engine/widgets/graphic.h"
 #include "play/pad_families.h"
 #include "scene/detail_layer.h"
 #include "scene/hot_spots.h"
@@ -186,6 +187,13 @@ void wheels(tagkey first, const std::string& font, const std::vector<Point>& cen
 void dial(tagkey first, int index, Point centre, float side, float scale) {
     addPartsAtDetailCenter(padOf(first).pictureOf(index), centre, scale);
     KQ_Button::addBtnPassAtDetail_Mask("touch_lcdR0", Area::around(centre, side), first + index);
+}
+
+void ring(tagkey first, int index, Point hub, float diameter) {
+    addPartsAtDetailCenter(padOf(first).pictureOf(index), hub, 1);
+    const engine::Object button =
+        KQ_Button::addBtnPassAtDetail_Mask("touch_lcdR0", Area::around(hub, diameter), first + index);
+    if (auto* graphic = button.get<engine::Graphic>()) graphic->setHitsRound(true);
 }
 
 void dials(tagkey first, const std::vector<Point>& centres, float side, float scale) {
