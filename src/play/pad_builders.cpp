@@ -174,7 +174,7 @@ void resetPad(tagkey first) {
     const Pad& pad = padOf(first);
     std::ranges::fill(pad.values(), 0);
     pad.entry().clear();
-    if (pad.react == ReactSavedOrder || pad.react == ReactLights) KQD::setStr(pad.picture, "");
+    if (*pad.savedEntry != '\0') KQD::setStr(pad.savedEntry, "");
 }
 
 void wheels(tagkey first, const std::string& font, const std::vector<Point>& centres, float side) {

@@ -37,12 +37,12 @@ void JudgePushOrder_NoText(const Pad& pad) {
 }
 
 void saveButton(const Pad& pad, int button) {
-    KQD::setStr(pad.picture, KQD::strKey(pad.picture) + std::to_string(button));
+    KQD::setStr(pad.savedEntry, KQD::strKey(pad.savedEntry) + std::to_string(button));
 }
 
 void judgeSavedOrder(const Pad& pad) {
-    const std::string entry = KQD::strKey(pad.picture);
-    KQD::setStr(pad.picture, "");
+    const std::string entry = KQD::strKey(pad.savedEntry);
+    KQD::setStr(pad.savedEntry, "");
     pad.enterEffect(pad.enterPicture, pad.sound);
     KQ_4Ga_Pass::Sh->cancelCheck();
     judge::JudgeEnterBtn(pad, entry);

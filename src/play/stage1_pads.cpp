@@ -20,12 +20,12 @@ const PadTable TryHandleRoom0 = {
      .condition = "01shelfOpen", .opens = "01sBox"},
     {.first = d01d_0, .last = d01d_ent, .react = ReactCoinSlots, .sound = PUSH_BUTTON,
      .picture = "01doorEq", .firstPicture = 1, .enterPicture = "01doorEqEnt", .enterEffect = PlayPushBtnByBlink,
-     .stack = &kCoins, .event = "01doorOpen"},
+     .slots = {.key = "01doorEq", .stack = &kCoins}, .event = "01doorOpen"},
     {.first = d03lb_0, .last = d03lb_3, .react = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagcount,
      .condition = "03bbqBaked", .opens = "03lBox"},
     {.first = d03b_0, .last = d03b_ent, .react = ReactSavedOrder, .sound = PUSH_BUTTON,
      .picture = "03box", .enterPicture = "03boxUpEnter1", .enterEffect = PlayPushBtnByShrink,
-     .condition = "01shelfOpen", .opens = "03box"},
+     .savedEntry = "03box", .condition = "01shelfOpen", .opens = "03box"},
     {.first = d03be_0, .last = d03be_2, .react = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagcount,
      .condition = "box01Get", .event = "03bbqOpenBurn"},
 };
@@ -42,7 +42,8 @@ const PadTable TryHandleRoom2 = {
     {.first = d21b_0, .last = d21b_3, .react = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagcount,
      .symbols = 4, .sound = "PutInObject03",
      .condition = "21boxPrepared", .opens = "21box"},
-    {.first = d21sR_0, .last = d21sR_8, .react = ReactPanelSlots, .picture = "21shelfRUpOpen", .stack = &kPanels,
+    {.first = d21sR_0, .last = d21sR_8, .react = ReactPanelSlots, .picture = "21shelfRUpOpen",
+     .slots = {.key = "21shelfRUpOpen", .stack = &kPanels},
      .condition = "21noteWatch", .opens = "21shelfR"},
 };
 
@@ -56,7 +57,7 @@ const PadTable TryHandleRoom4 = {
      .condition = "21bookWatch", .opens = "40shBox2"},
     {.first = d41b_0, .last = d41b_ent, .react = ReactOrbSlots, .sound = PUSH_BUTTON,
      .picture = "41boxUpOpen", .enterPicture = "41boxUpOpenEnter", .enterEffect = PlayPushBtnByShrink,
-     .stack = &kOrbs, .opens = "41boxOpen"},
+     .slots = {.key = "41boxUpOpen", .stack = &kOrbs}, .opens = "41boxOpen"},
     {.first = d41R_0, .last = d41R_3, .react = ReactArrows, .picture = "41Rbtn",
      .condition = "40shelfOpen", .opens = "41R"},
 };

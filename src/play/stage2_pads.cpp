@@ -10,7 +10,7 @@ constexpr auto ReactPacedWheel = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagco
 const PadTable TryHandleRoom10 = {
     {.first = d100shelf_0, .last = d100shelf_ent, .react = ReactLights,
      .picture = "100shelf", .enterPicture = "100shelfUpEnter1", .enterEffect = PlayPushBtnByShrink,
-     .condition = "140lampWatch", .opens = "100shelf"},
+     .savedEntry = "100shelf", .condition = "140lampWatch", .opens = "100shelf"},
     {.first = d100shBox_0, .last = d100shBox_3, .react = ReactArrows, .picture = "100shBoxBtn",
      .condition = "140boxCofMilkGet", .opens = "100shBox"},
     {.first = d101b_0, .last = d101b_2, .react = ReactPacedWheel,
@@ -30,7 +30,7 @@ const PadTable TryHandleRoom12 = {
      .condition = "140caseOpen", .opens = "120drw"},
     {.first = d121d_0, .last = d121d_ent, .react = ReactSlots, .sound = PUSH_BUTTON,
      .picture = "121doorUp", .enterPicture = "121doorUpEnter", .enterEffect = PlayPushBtnByBlink,
-     .piece = "p_tip", .kinds = "ABC", .event = "121doorOpen"},
+     .slots = {.key = "121doorUp", .piece = "p_tip", .kinds = "ABC"}, .event = "121doorOpen"},
     {.first = d121shelf_0, .last = d121shelf_3, .react = ReactDial, .symbols = 8, .picture = "121shDial",
      .condition = "101memoWritten", .opens = "121shelf"},
 };
@@ -55,6 +55,7 @@ const PadTable TryHandleRoom16 = {
      .condition = "160boxProccess", .opens = "160box"},
     {.first = d161door_0, .last = d161door_ent, .react = ReactSlots, .sound = PUSH_BUTTON,
      .picture = "161doorUp", .enterPicture = "161doorUpEnter", .enterEffect = PlayPushBtnByBlink,
-     .piece = "p_suit", .kinds = "1234", .condition = "161doorPrepared", .event = "161doorOpen"},
+     .slots = {.key = "161doorUp", .piece = "p_suit", .kinds = "1234"},
+     .condition = "161doorPrepared", .event = "161doorOpen"},
 };
 // clang-format on

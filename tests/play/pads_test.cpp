@@ -28,10 +28,15 @@ protected:
         }
     }
 
+    static std::string pieceOf(const Pad& pad, int value) {
+        return pad.slots.stack != nullptr ? pad.slots.stack->item(1)
+                                          : pad.slots.piece + std::string(1, pad.slots.kinds[value - 1]);
+    }
+
     // Enters the answer as a player would who has read the clue.
     void enterAnswer(const Pad& pad) {
         const std::string answer = pad.answer();
-        if (pad.stack != nullptr || *pad.piece != '\0') {
+        if (pad.hasSlots()) {
             placePieces(pad, answer);
         } else if (pad.react == ReactDial) {
             std::istringstream angles(answer);
@@ -71,16 +76,12 @@ private:
     void placePieces(const Pad& pad, const std::string& answer) {
         for (int slot = 0; slot < pad.controls(); ++slot) {
             if (answer.at(slot) == '0') continue;
-            const bool filled = KQD::itKey(pad.picture + std::to_string(slot)) != 0;
+            const bool filled = KQD::itKey(pad.slots.key + std::to_string(slot)) != 0;
             filled ? tap(pad.first + slot) : give({pieceOf(pad, answer[slot] - '0')});
             game().tap(items().at(0));
             tap(pad.first + slot);
             if (filled) return;
         }
-    }
-
-    static std::string pieceOf(const Pad& pad, int value) {
-        return pad.stack != nullptr ? pad.stack->item(1) : pad.piece + std::string(1, pad.kinds[value - 1]);
     }
 };
 
@@ -131,14 +132,38 @@ constexpr PadView kViews[] = {
 INSTANTIATE_TEST_SUITE_P(, EveryPad, testing::ValuesIn(kViews),
                          [](const auto& info) { return findPad(info.param.first)->name(); });
 
+// A row without what its family saves under would save under an empty key, shared with other pads.
+TEST(PadRows, EachNamesWhatItsFamilySaves) {
+    for (const Pad* pad : allPads()) {
+        const bool slots = pad->react == ReactSlots || pad->react == ReactCoinSlots ||
+                           pad->react == ReactOrbSlots || pad->react == ReactPanelSlots;
+        const bool savedOrder = pad->react == ReactSavedOrder || pad->react == ReactLights;
+        EXPECT_EQ(pad->hasSlots(), slots) << pad->name();
+        EXPECT_EQ(*pad->savedEntry != '\0', savedOrder) << pad->name();
+    }
+}
+
 TEST_F(Pads, EveryEnterButtonRefusesAWrongEntry) {
     for (const auto& [first, view] : kViews) {
         const Pad& pad = *findPad(first);
         if (!pad.isEnter(pad.last - first)) continue;
         visit(view);
+        if (pad.hasSlots()) {
+            give({pieceOf(pad, 1)});
+            game().tap(items().at(0));
+        }
         press({button(first)});
         EXPECT_EQ(messageAfter(button(pad.last)), kWrong) << view;
-        EXPECT_EQ(pad.entry() + KQD::strKey(pad.picture), "") << view;
+        // A slot keeps its piece, so that nothing is lost; every other pad forgets what was pressed.
+        if (pad.hasSlots()) {
+            EXPECT_EQ(KQD::itKey(pad.slots.key + std::string("0")), 1) << view;
+            EXPECT_TRUE(items().empty()) << view;
+        } else {
+            EXPECT_EQ(pad.entry(), "") << view;
+            if (*pad.savedEntry != '\0') {
+                EXPECT_EQ(KQD::strKey(pad.savedEntry), "") << view;
+            }
+        }
     }
 }
 
