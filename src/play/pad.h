@@ -8,6 +8,13 @@
 #include "play/pieces.h"
 #include "play/tags.h"
 
+/// What a pad with an enter button needs: its picture, and how it answers a press. The effect plays the
+/// sound and animates the overlay of that picture.
+struct PadEnter {
+    const char* picture = "";
+    void (*effect)(const std::string& picture, const std::string& sound) = nullptr;
+};
+
 /// What a slot pad needs: the keys under which its slots are saved, and the pieces that fit them.
 struct PadSlots {
     /// How the keys of its slots begin, the slot's index following. A key names both the preference that
@@ -20,9 +27,6 @@ struct PadSlots {
 
 /// A puzzle pad: one row of a room's table. Its view lays it out; everything else about it is here.
 struct Pad {
-    /// Plays the sound and animates the overlay of that picture.
-    using Effect = void (*)(const std::string& picture, const std::string& sound);
-
     KQTag::tagkey first;  ///< The first button, after which the pad is named.
     KQTag::tagkey last;   ///< The last button, which is the enter button if there is one.
     void (*react)(const Pad& pad, int button);  ///< Its family: what a tap does, and when it is judged.
@@ -35,8 +39,7 @@ struct Pad {
     const char* picture = "";  ///< How its controls' picture keys begin.
     int firstPicture = 0;      ///< The number in the first control's picture key.
     void (*press)(int button, const std::string& sound) = nullptr;  ///< How a pressed button answers.
-    const char* enterPicture = "";
-    Effect enterEffect = nullptr;
+    PadEnter enter = {};
 
     const char* savedEntry = "";  ///< A pad that saves what was pressed: the preference that holds it.
     PadSlots slots = {};          ///< A pad that holds pieces in slots: what they need.

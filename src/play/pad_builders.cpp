@@ -238,11 +238,11 @@ void enterStrip(tagkey first, float height) {
 }
 
 void enterPicture(tagkey first, Point centre) {
-    addPartsAtDetailCenter(padOf(first).enterPicture, centre, 1);
+    addPartsAtDetailCenter(padOf(first).enter.picture, centre, 1);
 }
 
 void enterOverlay(tagkey first) {
-    addPartsAtDetail(padOf(first).enterPicture);
+    addPartsAtDetail(padOf(first).enter.picture);
 }
 
 }  // namespace KQ_4Ga_Detail

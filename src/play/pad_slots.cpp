@@ -83,7 +83,7 @@ SlotTap touchSlot(const Pad& pad, int slot) {
 }
 
 void judgeLayout(const Pad& pad) {
-    pad.enterEffect(pad.enterPicture, pad.sound);
+    pad.enter.effect(pad.enter.picture, pad.sound);
     judge::JudgeEnterBtn(pad, layoutOf(pad));
 }
 

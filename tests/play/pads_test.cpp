@@ -132,9 +132,11 @@ constexpr PadView kViews[] = {
 INSTANTIATE_TEST_SUITE_P(, EveryPad, testing::ValuesIn(kViews),
                          [](const auto& info) { return findPad(info.param.first)->name(); });
 
-// A row without what its family saves under would save under an empty key, shared with other pads.
-TEST(PadRows, EachNamesWhatItsFamilySaves) {
+// A row without what its family saves under would save under an empty key, shared with other pads, and
+// an enter button without its effect would fail at the first press.
+TEST(PadRows, EachNamesWhatItsFamilyNeeds) {
     for (const Pad* pad : allPads()) {
+        EXPECT_EQ(pad->isEnter(pad->last - pad->first), pad->enter.effect != nullptr) << pad->name();
         const bool slots = pad->react == ReactSlots || pad->react == ReactCoinSlots ||
                            pad->react == ReactOrbSlots || pad->react == ReactPanelSlots;
         const bool savedOrder = pad->react == ReactSavedOrder || pad->react == ReactLights;

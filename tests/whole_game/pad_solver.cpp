@@ -128,7 +128,7 @@ void solvePad(Hands& hands, const std::string& name) {
     const Pad& pad = padNamed(name);
     if (!isOnShow(hands, pad)) return;
     (pad.hasSlots() ? fillSlots : enterCode)(hands, pad, answerOf(name));
-    if (pad.enterEffect != nullptr) hands.press(buttonName(pad, pad.last - pad.first));
+    if (pad.enter.effect != nullptr) hands.press(buttonName(pad, pad.last - pad.first));
 }
 
 void emptyPad(Hands& hands, const std::string& name) {
