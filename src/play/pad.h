@@ -8,11 +8,25 @@
 #include "play/pieces.h"
 #include "play/tags.h"
 
+/// What a pad with an enter button needs: its picture, and how it answers a press. The effect plays the
+/// sound and animates the overlay of that picture.
+struct PadEnter {
+    const char* picture = "";
+    void (*effect)(const std::string& picture, const std::string& sound) = nullptr;
+};
+
+/// What a slot pad needs: the keys under which its slots are saved, and the pieces that fit them.
+struct PadSlots {
+    /// How the keys of its slots begin, the slot's index following. A key names both the preference that
+    /// holds the slot's piece and the picture of the piece laid there.
+    const char* key = "";
+    const Stack* stack = nullptr;  ///< Its pieces, if they are all alike;
+    const char* piece = "";        ///< else how their item ids begin,
+    const char* kinds = "";        ///< and the last letter of each, in the order of their values.
+};
+
 /// A puzzle pad: one row of a room's table. Its view lays it out; everything else about it is here.
 struct Pad {
-    /// Plays the sound and animates the overlay of that picture.
-    using Effect = void (*)(const std::string& picture, const std::string& sound);
-
     KQTag::tagkey first;  ///< The first button, after which the pad is named.
     KQTag::tagkey last;   ///< The last button, which is the enter button if there is one.
     void (*react)(const Pad& pad, int button);  ///< Its family: what a tap does, and when it is judged.
@@ -22,15 +36,13 @@ struct Pad {
     int buttonsPerControl = 1;  ///< Two where each column has an upper and a lower button.
     const char* sound = KQGD::TOUCH_BUTTON;
 
-    const char* picture = "";  ///< How its controls' picture keys begin; also the key of what it saves.
+    const char* picture = "";  ///< How its controls' picture keys begin.
     int firstPicture = 0;      ///< The number in the first control's picture key.
     void (*press)(int button, const std::string& sound) = nullptr;  ///< How a pressed button answers.
-    const char* enterPicture = "";
-    Effect enterEffect = nullptr;
+    PadEnter enter = {};
 
-    const Stack* stack = nullptr;  ///< The pieces of a slot pad, if they are all alike;
-    const char* piece = "";        ///< else how their item ids begin,
-    const char* kinds = "";        ///< and the last letter of each, in the order of their values.
+    const char* savedEntry = "";  ///< A pad that saves what was pressed: the preference that holds it.
+    PadSlots slots = {};          ///< A pad that holds pieces in slots: what they need.
 
     const char* condition = nullptr;  ///< The flag without which even the right answer does not open it.
     const char* opens = nullptr;      ///< The closed view. With "Open" added, the open view and its flag.
@@ -40,6 +52,7 @@ struct Pad {
     /// The number of its wheels, dials, slots or buttons, without the enter button.
     int controls() const;
     bool isEnter(int button) const;
+    bool hasSlots() const { return *slots.key != '\0'; }
     std::string pictureOf(int control) const;
     /// From content/answers.json. A pad without one is logged, and never opens.
     std::string answer() const;

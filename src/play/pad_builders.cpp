@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/flags.h"
+#include "engine/widgets/graphic.h"
 #include "play/pad_families.h"
 #include "scene/detail_layer.h"
 #include "scene/hot_spots.h"
@@ -173,7 +174,7 @@ void resetPad(tagkey first) {
     const Pad& pad = padOf(first);
     std::ranges::fill(pad.values(), 0);
     pad.entry().clear();
-    if (pad.react == ReactSavedOrder || pad.react == ReactLights) KQD::setStr(pad.picture, "");
+    if (*pad.savedEntry != '\0') KQD::setStr(pad.savedEntry, "");
 }
 
 void wheels(tagkey first, const std::string& font, const std::vector<Point>& centres, float side) {
@@ -186,6 +187,13 @@ void wheels(tagkey first, const std::string& font, const std::vector<Point>& cen
 void dial(tagkey first, int index, Point centre, float side, float scale) {
     addPartsAtDetailCenter(padOf(first).pictureOf(index), centre, scale);
     KQ_Button::addBtnPassAtDetail_Mask("touch_lcdR0", Area::around(centre, side), first + index);
+}
+
+void ring(tagkey first, int index, Point hub, float diameter) {
+    addPartsAtDetailCenter(padOf(first).pictureOf(index), hub, 1);
+    const engine::Object button =
+        KQ_Button::addBtnPassAtDetail_Mask("touch_lcdR0", Area::around(hub, diameter), first + index);
+    if (auto* graphic = button.get<engine::Graphic>()) graphic->setHitsRound(true);
 }
 
 void dials(tagkey first, const std::vector<Point>& centres, float side, float scale) {
@@ -230,11 +238,11 @@ void enterStrip(tagkey first, float height) {
 }
 
 void enterPicture(tagkey first, Point centre) {
-    addPartsAtDetailCenter(padOf(first).enterPicture, centre, 1);
+    addPartsAtDetailCenter(padOf(first).enter.picture, centre, 1);
 }
 
 void enterOverlay(tagkey first) {
-    addPartsAtDetail(padOf(first).enterPicture);
+    addPartsAtDetail(padOf(first).enter.picture);
 }
 
 }  // namespace KQ_4Ga_Detail

@@ -56,6 +56,9 @@ void SetTouchOrderBtnCenter_20shelf(tagkey first, const std::string& picture, co
 void resetPad(tagkey first);
 void wheels(tagkey first, const std::string& font, const std::vector<Point>& centres, float side);
 void dial(tagkey first, int index, Point centre, float side, float scale = 1);
+/// A dial drawn as a ring round a hub that others share. Its button takes only the taps inside its circle,
+/// so with the smaller rings laid after the larger a tap turns the ring drawn under the finger.
+void ring(tagkey first, int index, Point hub, float diameter);
 /// The dials start from their resting position.
 void dials(tagkey first, const std::vector<Point>& centres, float side, float scale = 1);
 /// Four arrows round the centre, clockwise from the top. The entry starts over.

@@ -27,7 +27,8 @@ std::string letterOf(int value);
 
 /// Buttons count from 1. Judged at the enter button; a wrong entry starts over.
 void ReactPushOrder(const Pad& pad, int button);
-/// Judged silently at every press. After a wrong one, only reopening the view starts over.
+/// Judged silently at every press, on the latest presses alone, so the right order opens it whatever came
+/// before.
 void ReactArrows(const Pad& pad, int button);
 /// The entry is a preference, emptied by the enter button.
 void ReactSavedOrder(const Pad& pad, int button);

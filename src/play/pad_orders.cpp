@@ -37,13 +37,13 @@ void JudgePushOrder_NoText(const Pad& pad) {
 }
 
 void saveButton(const Pad& pad, int button) {
-    KQD::setStr(pad.picture, KQD::strKey(pad.picture) + std::to_string(button));
+    KQD::setStr(pad.savedEntry, KQD::strKey(pad.savedEntry) + std::to_string(button));
 }
 
 void judgeSavedOrder(const Pad& pad) {
-    const std::string entry = KQD::strKey(pad.picture);
-    KQD::setStr(pad.picture, "");
-    pad.enterEffect(pad.enterPicture, pad.sound);
+    const std::string entry = KQD::strKey(pad.savedEntry);
+    KQD::setStr(pad.savedEntry, "");
+    pad.enter.effect(pad.enter.picture, pad.sound);
     KQ_4Ga_Pass::Sh->cancelCheck();
     judge::JudgeEnterBtn(pad, entry);
 }
@@ -58,7 +58,7 @@ void setLight(const Pad& pad, int light, bool lit) {
 
 void ReactPushOrder(const Pad& pad, int button) {
     if (pad.isEnter(button)) {
-        pad.enterEffect(pad.enterPicture, pad.sound);
+        pad.enter.effect(pad.enter.picture, pad.sound);
         return JudgePushOrder(pad);
     }
     CalcutateBtnPushOrder(pad, button);

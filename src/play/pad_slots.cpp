@@ -16,9 +16,9 @@ namespace {
 using KQ_4Ga_Event::playEvent;
 using KQ_Debug::Log;
 
-/// Both the slot's preference and the name of its picture.
+/// Both the slot's preference and the name of the piece laid there.
 std::string slotKey(const Pad& pad, int slot) {
-    return pad.picture + std::to_string(slot);
+    return pad.slots.key + std::to_string(slot);
 }
 
 std::string layoutOf(const Pad& pad) {
@@ -29,17 +29,19 @@ std::string layoutOf(const Pad& pad) {
 }
 
 int pieceCount(const Pad& pad) {
-    return pad.stack != nullptr ? pad.stack->full : static_cast<int>(std::strlen(pad.kinds));
+    return pad.slots.stack != nullptr ? pad.slots.stack->full
+                                      : static_cast<int>(std::strlen(pad.slots.kinds));
 }
 
 /// The letter of a distinct piece. The value comes from the save, so it is not trusted.
 char kindOf(const Pad& pad, int value) {
-    return pad.kinds[value <= pieceCount(pad) ? value - 1 : 0];
+    return pad.slots.kinds[value <= pieceCount(pad) ? value - 1 : 0];
 }
 
 /// A stack of `number` pieces, or the distinct piece of that value.
 std::string itemOf(const Pad& pad, int number) {
-    return pad.stack != nullptr ? pad.stack->item(number) : pad.piece + std::string(1, kindOf(pad, number));
+    return pad.slots.stack != nullptr ? pad.slots.stack->item(number)
+                                      : pad.slots.piece + std::string(1, kindOf(pad, number));
 }
 
 /// The number of the selected item as `itemOf` counts; 0 when it is none of the pad's pieces.
@@ -50,17 +52,17 @@ int selectedPiece(const Pad& pad) {
 }
 
 void place(const Pad& pad, int slot, int number) {
-    const bool stacked = pad.stack != nullptr;
+    const bool stacked = pad.slots.stack != nullptr;
     if (stacked && number > 1) KQ_GaData::AddItemToItemList(itemOf(pad, number - 1));
     KQ_4Ga_Item::deleteSelectPartsRoutine();
     KQD::setIt(slotKey(pad, slot), stacked ? 1 : number);
     showSlot(pad, slot);
-    if (stacked) Log(pad.picture + (" answer = " + layoutOf(pad)));
+    if (stacked) Log(pad.slots.key + (" answer = " + layoutOf(pad)));
 }
 
 void takeBack(const Pad& pad, int slot, int value) {
-    if (pad.stack != nullptr) {
-        pad.stack->grow(KQGD::FlagTag::NoModalParts);
+    if (pad.slots.stack != nullptr) {
+        pad.slots.stack->grow(KQGD::FlagTag::NoModalParts);
     } else {
         KQ_4Ga_Item::GetPartsRoutine(itemOf(pad, value), KQGD::FlagTag::NoModalParts);
     }
@@ -81,7 +83,7 @@ SlotTap touchSlot(const Pad& pad, int slot) {
 }
 
 void judgeLayout(const Pad& pad) {
-    pad.enterEffect(pad.enterPicture, pad.sound);
+    pad.enter.effect(pad.enter.picture, pad.sound);
     judge::JudgeEnterBtn(pad, layoutOf(pad));
 }
 
@@ -93,7 +95,7 @@ void ReactSlots(const Pad& pad, int button) {
 }
 
 void ReactCoinSlots(const Pad& pad, int button) {
-    Log(pad.picture + (pad.isEnter(button) ? "入力完了" : ": " + KQTag::nameOf(pad.first + button)));
+    Log(pad.slots.key + (pad.isEnter(button) ? "入力完了" : ": " + KQTag::nameOf(pad.first + button)));
     ReactSlots(pad, button);
 }
 
@@ -118,7 +120,7 @@ void ReactPanelSlots(const Pad& pad, int button) {
 void showSlot(const Pad& pad, int slot) {
     const int value = KQD::itKey(slotKey(pad, slot));
     if (value <= 0) return;
-    const std::string picture = pad.stack != nullptr
+    const std::string picture = pad.slots.stack != nullptr
                                     ? pad.pictureOf(slot)
                                     : pad.picture + (kindOf(pad, value) + std::to_string(slot));
     KQ_4Ga_Detail::addPartsAtDetail(picture, slotKey(pad, slot));

@@ -67,13 +67,13 @@ void ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagcount(const Pad& pad, int butt
 
 void ReactTouchChangeFontBtnNoShrink(const Pad& pad, int button) {
     if (pad.isEnter(button)) {
-        pad.enterEffect(pad.enterPicture, pad.sound);
+        pad.enter.effect(pad.enter.picture, pad.sound);
         return judge::JudgeEnterBtn(pad, pad.valuesAsText());
     }
     turnWheel(pad, button);
     KQ_Debug::Log(
         fmt::format(" updateLabelPass ( {} ,{} )", pad.values()[button], KQTag::nameOf(pad.first + button)));
-    if (pad.enterEffect == nullptr && judge::isRight(pad, pad.valuesAsText())) judge::accept(pad);
+    if (pad.enter.effect == nullptr && judge::isRight(pad, pad.valuesAsText())) judge::accept(pad);
 }
 
 void ReactDigitPairs(const Pad& pad, int button) {

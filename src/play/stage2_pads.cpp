@@ -9,8 +9,8 @@ constexpr auto ReactPacedWheel = ReactTouchChangeFontBtnAndJudge_NoShrinkNoTagco
 // clang-format off
 const PadTable TryHandleRoom10 = {
     {.first = d100shelf_0, .last = d100shelf_ent, .react = ReactLights,
-     .picture = "100shelf", .enterPicture = "100shelfUpEnter1", .enterEffect = PlayPushBtnByShrink,
-     .condition = "140lampWatch", .opens = "100shelf"},
+     .picture = "100shelf", .enter = {"100shelfUpEnter1", PlayPushBtnByShrink},
+     .savedEntry = "100shelf", .condition = "140lampWatch", .opens = "100shelf"},
     {.first = d100shBox_0, .last = d100shBox_3, .react = ReactArrows, .picture = "100shBoxBtn",
      .condition = "140boxCofMilkGet", .opens = "100shBox"},
     {.first = d101b_0, .last = d101b_2, .react = ReactPacedWheel,
@@ -29,8 +29,8 @@ const PadTable TryHandleRoom12 = {
     {.first = d120drw_0, .last = d120drw_3, .react = ReactDial, .symbols = 12, .picture = "120drwBtn",
      .condition = "140caseOpen", .opens = "120drw"},
     {.first = d121d_0, .last = d121d_ent, .react = ReactSlots, .sound = PUSH_BUTTON,
-     .picture = "121doorUp", .enterPicture = "121doorUpEnter", .enterEffect = PlayPushBtnByBlink,
-     .piece = "p_tip", .kinds = "ABC", .event = "121doorOpen"},
+     .picture = "121doorUp", .enter = {"121doorUpEnter", PlayPushBtnByBlink},
+     .slots = {.key = "121doorUp", .piece = "p_tip", .kinds = "ABC"}, .event = "121doorOpen"},
     {.first = d121shelf_0, .last = d121shelf_3, .react = ReactDial, .symbols = 8, .picture = "121shDial",
      .condition = "101memoWritten", .opens = "121shelf"},
 };
@@ -41,7 +41,7 @@ const PadTable TryHandleRoom14 = {
     {.first = d141drL_0, .last = d141drL_3, .react = ReactPacedWheel, .symbols = 6,
      .condition = "121baloonPop", .opens = "141drL"},
     {.first = d140drw_0, .last = d140drw_ent, .react = ReactTouchChangeFontBtnNoShrink, .symbols = 4,
-     .enterPicture = "lcd_enterC0", .enterEffect = PlayPushBtnReplace,
+     .enter = {"lcd_enterC0", PlayPushBtnReplace},
      .condition = "121memoHeated", .opens = "140drw"},
 };
 
@@ -54,7 +54,8 @@ const PadTable TryHandleRoom16 = {
     {.first = d160box_0, .last = d160box_5, .react = ReactLetterPairs, .symbols = 26, .buttonsPerControl = 2,
      .condition = "160boxProccess", .opens = "160box"},
     {.first = d161door_0, .last = d161door_ent, .react = ReactSlots, .sound = PUSH_BUTTON,
-     .picture = "161doorUp", .enterPicture = "161doorUpEnter", .enterEffect = PlayPushBtnByBlink,
-     .piece = "p_suit", .kinds = "1234", .condition = "161doorPrepared", .event = "161doorOpen"},
+     .picture = "161doorUp", .enter = {"161doorUpEnter", PlayPushBtnByBlink},
+     .slots = {.key = "161doorUp", .piece = "p_suit", .kinds = "1234"},
+     .condition = "161doorPrepared", .event = "161doorOpen"},
 };
 // clang-format on

@@ -58,10 +58,10 @@ void addBtnPassAtDetail(Area area, KQTag::tagkey tag) {
     addPadButton("ButtonFlex2", area, tag);
 }
 
-void addBtnPassAtDetail_Mask(const std::string& imageFileName, Area area, KQTag::tagkey tag) {
-    if (const Object button = addPadButton("ButtonFlex2Mask", area, tag)) {
-        KQD::SetImageSync(button, imageFileName);
-    }
+Object addBtnPassAtDetail_Mask(const std::string& imageFileName, Area area, KQTag::tagkey tag) {
+    const Object button = addPadButton("ButtonFlex2Mask", area, tag);
+    if (button) KQD::SetImageSync(button, imageFileName);
+    return button;
 }
 
 void AddPointerDownButton(const std::string& templateName, const std::string& parent, Point position,

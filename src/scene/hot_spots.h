@@ -18,7 +18,7 @@ engine::Object addHitBox(const std::string& templateName, engine::Object parent,
 // On the close-up's current layer.
 void AddBtnAtDetail(Area area, const std::string& tag);
 void addBtnPassAtDetail(Area area, KQTag::tagkey tag);
-void addBtnPassAtDetail_Mask(const std::string& imageFileName, Area area, KQTag::tagkey tag);
+engine::Object addBtnPassAtDetail_Mask(const std::string& imageFileName, Area area, KQTag::tagkey tag);
 
 /// A button from a template whose action follows its click reaction.
 void AddPointerDownButton(const std::string& templateName, const std::string& parent, Point position,

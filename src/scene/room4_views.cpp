@@ -31,9 +31,9 @@ void ringLock() {
     constexpr Point kHub{kDetailCentre, kDetailCentre};
     resetPad(d40sh_0);
     layer("brassBrushed");
-    dial(d40sh_0, 2, kHub, 506);
-    dial(d40sh_0, 1, kHub, 340);
-    dial(d40sh_0, 0, kHub, 178);
+    ring(d40sh_0, 2, kHub, 506);
+    ring(d40sh_0, 1, kHub, 340);
+    ring(d40sh_0, 0, kHub, 178);
 }
 
 void openCabinet() {

@@ -49,8 +49,10 @@ std::string backTarget(const std::string& tag) {
 
 std::vector<std::string> piecesOf(const Pad& pad) {
     std::vector<std::string> pieces;
-    for (const char kind : std::string(pad.kinds)) pieces.push_back(pad.piece + std::string(1, kind));
-    for (int n = 1; pad.stack != nullptr && n <= pad.stack->full; ++n) pieces.push_back(pad.stack->item(n));
+    for (const char kind : std::string(pad.slots.kinds))
+        pieces.push_back(pad.slots.piece + std::string(1, kind));
+    for (int n = 1; pad.slots.stack != nullptr && n <= pad.slots.stack->full; ++n)
+        pieces.push_back(pad.slots.stack->item(n));
     return pieces;
 }
 

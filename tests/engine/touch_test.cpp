@@ -61,6 +61,20 @@ TEST_F(Touch, GoesToTheTopmostThingThatTakesIt) {
     EXPECT_EQ(tapped({0, -300}), "floor ");
 }
 
+// Round things laid one in another, the smaller above, each take the touches on what shows of them.
+TEST_F(Touch, ARoundImageTakesOnlyTheTouchesInsideItsEllipse) {
+    open(R"({"name": "floor", "fill": 0, "Image": {}},
+            {"name": "outer", "size": [400, 200], "Image": {"hitShape": "round"}},
+            {"name": "inner", "size": 100, "Image": {"hitShape": "round"}})");
+    for (const char* name : {"floor", "outer", "inner"}) watch(name);
+    const std::pair<Vec2, const char*> cases[] = {{{0, 0}, "inner "},    {{45, 45}, "outer "},
+                                                  {{190, 0}, "outer "},  {{0, 95}, "outer "},
+                                                  {{190, 90}, "floor "}, {{150, 80}, "floor "}};
+    for (const auto& [point, expected] : cases)
+        EXPECT_EQ(tapped(point), expected) << point.x << "," << point.y;
+    EXPECT_EQ(tapped(screenToWorld(pointToTap("outer").value())), "outer ");
+}
+
 TEST_F(Touch, APartlyCoveredTargetIsStillReachedByName) {
     open(R"({"name": "hidden", "size": 20, "Image": {}, "Button": {}},
             {"name": "peeping", "size": [104, 50], "position": [2, 0], "Image": {}}, {"Image": {}})");

@@ -1,4 +1,9 @@
+#include <cmath>
+#include <numbers>
 #include <sstream>
+
+#include "engine/input.h"
+#include "engine/widgets/graphic.h"
 
 #include "play/inventory.h"
 #include "play/pad_families.h"
@@ -23,10 +28,15 @@ protected:
         }
     }
 
+    static std::string pieceOf(const Pad& pad, int value) {
+        return pad.slots.stack != nullptr ? pad.slots.stack->item(1)
+                                          : pad.slots.piece + std::string(1, pad.slots.kinds[value - 1]);
+    }
+
     // Enters the answer as a player would who has read the clue.
     void enterAnswer(const Pad& pad) {
         const std::string answer = pad.answer();
-        if (pad.stack != nullptr || *pad.piece != '\0') {
+        if (pad.hasSlots()) {
             placePieces(pad, answer);
         } else if (pad.react == ReactDial) {
             std::istringstream angles(answer);
@@ -66,16 +76,12 @@ private:
     void placePieces(const Pad& pad, const std::string& answer) {
         for (int slot = 0; slot < pad.controls(); ++slot) {
             if (answer.at(slot) == '0') continue;
-            const bool filled = KQD::itKey(pad.picture + std::to_string(slot)) != 0;
+            const bool filled = KQD::itKey(pad.slots.key + std::to_string(slot)) != 0;
             filled ? tap(pad.first + slot) : give({pieceOf(pad, answer[slot] - '0')});
             game().tap(items().at(0));
             tap(pad.first + slot);
             if (filled) return;
         }
-    }
-
-    static std::string pieceOf(const Pad& pad, int value) {
-        return pad.stack != nullptr ? pad.stack->item(1) : pad.piece + std::string(1, pad.kinds[value - 1]);
     }
 };
 
@@ -126,14 +132,40 @@ constexpr PadView kViews[] = {
 INSTANTIATE_TEST_SUITE_P(, EveryPad, testing::ValuesIn(kViews),
                          [](const auto& info) { return findPad(info.param.first)->name(); });
 
+// A row without what its family saves under would save under an empty key, shared with other pads, and
+// an enter button without its effect would fail at the first press.
+TEST(PadRows, EachNamesWhatItsFamilyNeeds) {
+    for (const Pad* pad : allPads()) {
+        EXPECT_EQ(pad->isEnter(pad->last - pad->first), pad->enter.effect != nullptr) << pad->name();
+        const bool slots = pad->react == ReactSlots || pad->react == ReactCoinSlots ||
+                           pad->react == ReactOrbSlots || pad->react == ReactPanelSlots;
+        const bool savedOrder = pad->react == ReactSavedOrder || pad->react == ReactLights;
+        EXPECT_EQ(pad->hasSlots(), slots) << pad->name();
+        EXPECT_EQ(*pad->savedEntry != '\0', savedOrder) << pad->name();
+    }
+}
+
 TEST_F(Pads, EveryEnterButtonRefusesAWrongEntry) {
     for (const auto& [first, view] : kViews) {
         const Pad& pad = *findPad(first);
         if (!pad.isEnter(pad.last - first)) continue;
         visit(view);
+        if (pad.hasSlots()) {
+            give({pieceOf(pad, 1)});
+            game().tap(items().at(0));
+        }
         press({button(first)});
         EXPECT_EQ(messageAfter(button(pad.last)), kWrong) << view;
-        EXPECT_EQ(pad.entry() + KQD::strKey(pad.picture), "") << view;
+        // A slot keeps its piece, so that nothing is lost; every other pad forgets what was pressed.
+        if (pad.hasSlots()) {
+            EXPECT_EQ(KQD::itKey(pad.slots.key + std::string("0")), 1) << view;
+            EXPECT_TRUE(items().empty()) << view;
+        } else {
+            EXPECT_EQ(pad.entry(), "") << view;
+            if (*pad.savedEntry != '\0') {
+                EXPECT_EQ(KQD::strKey(pad.savedEntry), "") << view;
+            }
+        }
     }
 }
 
@@ -208,6 +240,59 @@ TEST_F(Pads, ArrowsOpenToTheRightOrderWhateverWasPressedBefore) {
         enterAnswer(pad);
         game().settle();
         EXPECT_TRUE(Yes(test.opened)) << test.view;
+    }
+}
+
+// The three rings of the lock lie one in another round one hub. A tap turns the ring drawn under the
+// finger, even where the rectangle of a smaller ring reaches over it, as at the diagonals.
+TEST_F(Pads, ATapTurnsTheRingUnderTheFinger) {
+    struct Case {
+        float radius;  ///< From the hub, in units of the close-up; the rings end at 89, 170 and 253.
+        float degrees;
+        int ring;
+    };
+    const Case cases[] = {{60, 45, 0},  {60, 180, 0},  {115, 45, 1}, {115, 315, 1}, {130, 90, 1},
+                          {215, 45, 2}, {215, 225, 2}, {215, 0, 2},  {240, 135, 2}};
+    visit("40shelfUp");
+    const Pad& pad = *findPad(d40sh_0);
+    engine::Rect lock;  // In pixels: the outer ring's box.
+    for (const auto& target : engine::reachableTargets())
+        if (target.name == button(d40sh_2)) lock = target.rect;
+    ASSERT_FALSE(lock.empty());
+    const float unit = lock.width / 506;
+    for (const Case& test : cases) {
+        const float angle = test.degrees * std::numbers::pi_v<float> / 180;
+        const std::vector<int> before = pad.values();
+        game().wait(0.1);
+        game().tap(lock.center() + engine::Vec2{std::cos(angle), -std::sin(angle)} * (test.radius * unit));
+        for (int ring = 0; ring < 3; ++ring) {
+            EXPECT_EQ(pad.values()[ring] - before[ring], ring == test.ring ? -45 : 0)
+                << "ring " << ring << " after a tap at " << test.radius << ", " << test.degrees << "°";
+        }
+    }
+}
+
+// Controls that share a point take taps meant for each other; only rings round one hub may, since each
+// takes the taps inside its own circle and the smaller lie above.
+TEST_F(Pads, NoControlReachesOverAnother) {
+    for (const auto& [first, view] : kViews) {
+        visit(view);
+        std::vector<engine::Object> targets;
+        for (const engine::Object child : KQ_4Ga_Detail::currentLayer().children())
+            if (child.get<engine::PointerTarget>()) targets.push_back(child);
+        for (std::size_t lower = 0; lower < targets.size(); ++lower) {
+            for (std::size_t upper = lower + 1; upper < targets.size(); ++upper) {
+                const engine::Object a = targets[lower];
+                const engine::Object b = targets[upper];
+                const engine::Rect boxA{a.position().x, a.position().y, a.size().x, a.size().y};
+                const engine::Rect boxB{b.position().x, b.position().y, b.size().x, b.size().y};
+                if (platform::intersection(boxA, boxB).empty()) continue;
+                const bool rings = a.get<engine::Graphic>()->hitsRound() &&
+                                   b.get<engine::Graphic>()->hitsRound() && boxA.center() == boxB.center() &&
+                                   boxB.width < boxA.width;
+                EXPECT_TRUE(rings) << view << ": " << b.name() << " reaches over " << a.name();
+            }
+        }
     }
 }
 

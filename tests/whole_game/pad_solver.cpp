@@ -92,13 +92,13 @@ void enterCode(Hands& hands, const Pad& pad, const std::string& answer) {
 }
 
 int pieceIn(Hands& hands, const Pad& pad, int slot) {
-    return hands.phone.number(pad.picture + std::to_string(slot));
+    return hands.phone.number(pad.slots.key + std::to_string(slot));
 }
 
 // Empty when no such piece is held.
 std::string heldPiece(const Pad& pad, int value, const Sight& sight) {
-    const std::string id =
-        pad.stack ? "p_" + std::string(pad.stack->name) : pad.piece + std::string(1, pad.kinds[value - 1]);
+    const std::string id = pad.slots.stack ? "p_" + std::string(pad.slots.stack->name)
+                                           : pad.slots.piece + std::string(1, pad.slots.kinds[value - 1]);
     const auto held =
         std::ranges::find_if(sight.items, [&](const auto& item) { return item.starts_with(id); });
     return held == sight.items.end() ? "" : *held;
@@ -127,9 +127,8 @@ void fillSlots(Hands& hands, const Pad& pad, const std::string& answer) {
 void solvePad(Hands& hands, const std::string& name) {
     const Pad& pad = padNamed(name);
     if (!isOnShow(hands, pad)) return;
-    const bool hasSlots = pad.stack != nullptr || *pad.kinds != '\0';
-    (hasSlots ? fillSlots : enterCode)(hands, pad, answerOf(name));
-    if (pad.enterEffect != nullptr) hands.press(buttonName(pad, pad.last - pad.first));
+    (pad.hasSlots() ? fillSlots : enterCode)(hands, pad, answerOf(name));
+    if (pad.enter.effect != nullptr) hands.press(buttonName(pad, pad.last - pad.first));
 }
 
 void emptyPad(Hands& hands, const std::string& name) {

@@ -65,7 +65,7 @@ HitMap::HitMap() : objects_(placeObjects()) {
 Object HitMap::graphicAt(Vec2 pixel) const {
     const auto found = std::ranges::find_if(graphics_, [pixel](const Placed& placed) {
         return placed.clip.contains(pixel) &&
-               placed.object.rect().contains(placed.toScreen.inverse().apply(pixel));
+               placed.object.get<Graphic>()->covers(placed.toScreen.inverse().apply(pixel));
     });
     return found == graphics_.end() ? Object() : found->object;
 }
