@@ -11,6 +11,8 @@ void plantSide() {
     mainSpot(Area{50, 0, 250, 600}, byFlag("100doorOpen", "100door", "move160"));
     mainSpots({"100shelf"});
     if (No("_bar2")) mainOverlay("100_bar2");
+    if (!No("100doorOpen")) mainOverlay("100_doorOpen");
+    if (!No("100shelfOpen")) mainOverlay("100_shelfOpen");
     if (!Yes("100shBoxOpen")) return;
     deleteUselessParts("p_coffeeMilk");
     deleteUselessParts("p_coffeeMilk2");
@@ -22,6 +24,8 @@ void sixLights() {
     layer("chromeBrushed");
     for (int i = 0; i < 2 * kRows; ++i) {
         const Point centre{i < kRows ? 160.F : 590.F, static_cast<float>(630 - 150 * (i % kRows))};
+        // Shows through the rim that the light's picture becomes when it is lit.
+        addPartsAtDetailCenter("100shelfLit" + std::to_string(i), centre, 0.75);
         pushButton(d100shelf_0, i, centre, 0.75, Area::around(centre, 120));
     }
     enterStrip(d100shelf_0, 250);
@@ -44,6 +48,8 @@ void fenceSide() {
     mainSpots({"101vase"});
     // The humidifier's tank shows through the window whenever it is in its place.
     if (No("_tank") || Yes("120moistWatch")) mainOverlay("101_tank");
+    if (!No("101doorOpen")) mainOverlay("101_doorOpen");
+    if (!No("101lidOpen")) mainOverlay("101_lidOpen");
 }
 
 void openHatch() {
