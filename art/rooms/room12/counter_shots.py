@@ -64,7 +64,8 @@ def _cupboard(room):
 def _drawer(room):
     drawer = "teaDrawer.drawer0"
     view = beside(drawer, (-0.12, -1.2, 0.2), (0, 0, -0.1))
-    locked(room, "120drw", view, drawer, "teacupLock", move(drawer, y=-0.015))
+    shut = locked(room, "120drw", view, drawer, "teacupLock", move(drawer, y=-0.015))
+    shut.overlay("120drwOpened", solved("teacupLock"), move(drawer, y=-0.2))
     room.shot("120drwUp", pad_camera("teacupLock"), blank("teacupLock"))
     above = beside(drawer, (-0.1, -1.2, 0.95), (0, -0.27, 0.02))
     opened = room.shot("120drwOpen", above, solved("teacupLock"), move(drawer, y=-0.42))
@@ -73,7 +74,8 @@ def _drawer(room):
 
 def _lily_box(room):
     view = frame("lilyBox", yaw=10, pitch=16, fill=0.74)
-    locked(room, "120box", view, "lilyBox", "lilyLock", turn("lilyBox.lid", x=-3))
+    shut = locked(room, "120box", view, "lilyBox", "lilyLock", turn("lilyBox.lid", x=-3))
+    shut.overlay("120boxOpened", solved("lilyLock"), turn("lilyBox.lid", x=-100))
     room.shot("120boxUp", pad_camera("lilyLock"), blank("lilyLock"))
     above = beside("lilyBox", (0.06, -0.68, 0.86), (0, 0, 0.27))
     opened = room.shot(
