@@ -84,6 +84,18 @@ void bedSide() {
 
 // clang-format off
 const Scripts makeDetailView_Room141 = {
+    // The clock stays in reach whether or not the drawer under it is open.
+    {"141drL", [] {
+         layer("141drL");
+         if (No("141drLOpen")) {
+             spots({"141drLDont", "141drLUp"});
+         } else {
+             overlay("141drLOpened");
+             spot("141drLDont", "141drLOpen");
+         }
+         spot("141clock");
+         set("141clockWatch");
+     }},
     {"141drLUp", [] {
          SetTouchChangeFontBtn_NoCnt(d141drL_0, {"wRaw21751", "I 141drLFt", 65}, {.x = 90, .y = 240, .h = 270});
      }},

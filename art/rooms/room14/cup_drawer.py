@@ -65,6 +65,7 @@ def build(room, parent, at):
     view = camera((x - 0.16, y - 1.4, 0.6), (x, y - 0.23, 0.33), 60, level=True)
     shut = room.shot("140drw", view, spots={"140drwDont": drawer, "140drwUp": pad.plate})
     shut.patch("140drwDont", move(drawer, y=-0.012))
+    shut.overlay("140drwOpened", opened, move(drawer, y=-0.18))
     room.shot("140drwUp", pad.camera(), hide(controls))
     room.font("J 140drwFt", map(_cup, range(HANDLE_PLACES)), CELL, nominal=FONT_SIZE)
     for pressed in (0, 1):
