@@ -67,6 +67,7 @@ def build(room, parent, at):
     view = camera((x + 0.2, y - 1.6, 1.12), (x, y - 0.23, 0.76), 54)
     shut = room.shot("161drw", view, spots={"161drwDont": drawer, "161drwUp": pad.plate})
     shut.patch("161drwDont", move(drawer, y=-0.012))
+    shut.overlay("161drwOpened", opened, move(drawer, y=-0.2))
     room.shot("161drwUp", pad.camera(), hide(digits))
     room.font("DigitalDismayFt", map(_digit, DIGITS), CELL, nominal=FONT_SIZE)
 
