@@ -50,6 +50,7 @@ void fenceSide() {
     if (No("_tank") || Yes("120moistWatch")) mainOverlay("101_tank");
     if (!No("101doorOpen")) mainOverlay("101_doorOpen");
     if (!No("101lidOpen")) mainOverlay("101_lidOpen");
+    if (!No("101boxOpen")) mainOverlay("101_boxOpen");
 }
 
 void openHatch() {
@@ -65,6 +66,7 @@ const Scripts makeDetailView_Room101 = {
          spots({"101fenceHole", "101box"});
          set("101fenceWatch");
          if (No("101fenceGotItem") && No("_box")) overlay("_box");
+         if (!No("101boxOpen")) overlay("101fenceBoxOpen");
      }},
     {"101fenceHole", [] {
          if (!No("101fenceGotItem")) return layer("101fenceHole");

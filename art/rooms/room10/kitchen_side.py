@@ -88,7 +88,7 @@ def _tulip_box(room):
         "101boxOpen", look(box, (0, -0.02, 0.27), (-0.12, -0.68, 0.55), 54), opened_box(box), show(solved)
     )
     opened.lying("_key101", key)
-    return box
+    return box, [opened_box(box), show(solved)]
 
 
 def _fence(room):
@@ -99,14 +99,17 @@ def _fence(room):
     pole = [item("bar2Hook", parent=reach), item("bar2", at=(-0.8, 0, 0), parent=reach)]
     hide(prize, pole)()
 
-    spots = {"101fenceHole": hole, "101box": _tulip_box(room), "pickets": k.part(pickets, "blues")}
+    box, box_opened = _tulip_box(room)
+    spots = {"101fenceHole": hole, "101box": box, "pickets": k.part(pickets, "blues")}
     beyond = brightened(hole, (-0.3, 0.3, 0.85), (0, 0.7, 0), 8, 0.25)
     view = look(pickets, (0.19, 0, 0.68), (0.02, -2.7, 0.2), 49, level=True)
     whole = room.shot("101fence", view, hide("store"), beyond, spots=spots)
     whole.overlay("_box", show(prize))
+    whole.overlay("101fenceBoxOpen", box_opened)
     empty = room.shot("101fenceHole", look(hole, (0, 0, 0.25), (0.06, -0.95, 0.22), 48), beyond)
     empty.variant("101fenceHole1", show(prize), spots={"101fenceHoleOperate": hole})
     empty.variant("101fenceHole2", show(prize, pole))
+    return box_opened
 
 
 def _urn(room):
@@ -138,7 +141,7 @@ def declare(room):
     grounds.kitchen_garden(FENCE_Y)
     tank = item("tank", scale=1.9, parent=k.part(wing, "humidifier"))
     hide(tank)()
-    _fence(room)
+    box_opened = _fence(room)
     store, door = _store(room), _door(room, tank)
     spots = {
         "101lid": store,
@@ -150,3 +153,4 @@ def declare(room):
     whole.overlay("101_tank", show(tank))
     whole.overlay("101_doorOpen", swung_open(door))
     whole.overlay("101_lidOpen", turn(k.part(store, "lid"), x=-138))
+    whole.overlay("101_boxOpen", box_opened)
