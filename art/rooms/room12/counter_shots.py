@@ -32,6 +32,10 @@ def _main_view(room, empty_tank, full_tank):
     view.overlay("120_cofMaker", show("maker.jug"))
     view.overlay("120_tank", show(empty_tank))
     view.overlay("120_tankfill", show(full_tank, "mist"), drawing=_mist(VIEW))
+    view.overlay("120_BoLOpen", solved("picketLock"), turn("cupboard.left", z=-105))
+    view.overlay("120_drwOpen", solved("teacupLock"), move("teaDrawer.drawer0", y=-0.2))
+    view.overlay("120_boxOpen", solved("lilyLock"), turn("lilyBox.lid", x=-100))
+    view.overlay("120_shelfOpen", turn("wallCupboard.left", z=-110))
 
 
 def _humidifier(room, empty_tank, full_tank):
@@ -94,7 +98,9 @@ def _wall_cupboard(room):
         "120shelf", frame("wallCupboard", yaw=-24, pitch=6, fill=0.84), spots={"120shelfUpSet": "wallKeyhole"}
     )
     shut.patch("120shelfDont", turn(door, z=-2))
-    shut.overlay("120shelfSet", show(key_in("key120sh", "wallKeyhole")))
+    key = key_in("key120sh", "wallKeyhole")
+    shut.overlay("120shelfSet", show(key))
+    shut.overlay("120shelfOpened", show(key), turn(door, z=-110))
     opened = room.shot("120shelfOpen", frame("wallCupboard", yaw=5, pitch=12, fill=0.84), turn(door, z=-110))
     opened.lying(
         "_sharpener", put("sharpener", "wallCupboard.shelf0", at=(0.07, -0.08, 0), turn=35, scale=3.6)

@@ -33,6 +33,12 @@ def _main_view(room, cold, hot):
     view.overlay("121_heater", show(cold))
     view.overlay("121_heaterPlugin", show("heater.cord"))
     view.overlay("121_heaterMist", show(hot, "heater.cord"), drawing=_boiling(VIEW))
+    view.overlay("121_doorOpen", show("bedroom"), turn("bedroomDoor.leaf", z=78))
+    doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92), solved("pencilLock"), show("cabinetLight")]
+    view.overlay("121_shelfOpen", doors)
+    view.overlay("121_shelfOpen1", doors, hide("balloon"), show("strings", "scraps"))
+    view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.2))
+    view.overlay("121_boxOpen", move("beanBox.hasp", y=0.0075, z=-0.04), turn("beanBox.lid", x=-98))
 
 
 def _heater(room, cold, hot):
@@ -110,10 +116,11 @@ def _cabinet(room):
     shut = locked(room, "121shelf", view, ["hutch.left", "hutch.right"], "pencilLock", turn("hutch.left", z=-3))
     doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92)]
     shut.overlay("121shelfOpened", doors, solved("pencilLock"), show("cabinetLight"))
+    popped = [hide("balloon"), show("strings", "scraps")]
+    shut.overlay("121shelfOpened1", doors, solved("pencilLock"), show("cabinetLight"), popped)
     with room.given(doors, solved("pencilLock"), show("cabinetLight")):
         inside = beside("hutch", (-0.04, -2.6, 0.72), (0, -0.2, 0.41), lens=88)
         room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
-        popped = [hide("balloon"), show("strings", "scraps")]
         cleared = room.shot("121shelfOpen1", inside, popped, spots={"121shBox": "lensBox", "drawing": "card"})
         cleared.lying(
             "_memo", put("memo", "hutch.shelf0", at=(-0.13, -0.12, 0.035), turn=(38, 0, -8), scale=1.8)
