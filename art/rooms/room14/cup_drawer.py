@@ -74,4 +74,4 @@ def build(room, parent, at):
     lupe = item("lupe", at=(0, -0.02, 0.251), turn=18, scale=1.6, parent=inside)
     view = camera((x - 0.04, y - 1.15, 1.35), (x, y - 0.5, 0.5), 54)
     room.shot("140drwOpen", view, opened, move(drawer, y=-0.32)).lying("_lupe", lupe)
-    return root
+    return root, [opened, move(drawer, y=-0.18)]

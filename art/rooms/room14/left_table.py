@@ -82,4 +82,4 @@ def build(room, parent, at):
     x, y, _ = at
     view = camera((x + 0.04, y - 0.95, 1.32), (x, y - 0.26, 0.6), 56)
     room.shot("141drLOpen", view, opened, move(drawer, y=-0.27)).lying("_doorKnob", knob)
-    return [drawer, clock]
+    return [drawer, clock], [opened, move(drawer, y=-0.16)]
