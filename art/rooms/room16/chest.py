@@ -74,4 +74,4 @@ def build(room, parent, at):
     inside = k.part(root, "inside0")
     k.box((0.68, 0.4, 0.22), k.fabric("#2f6a4c"), parent=inside)
     chained_screwdriver.build(room, k.group("felt", (0, -0.03, 0.22), parent=inside), drawer, opened)
-    return drawer
+    return drawer, [opened, move(drawer, y=-0.2)]

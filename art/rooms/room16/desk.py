@@ -106,4 +106,4 @@ def build(room, parent, at):
     # Low enough that the letter box on the desk, whose lock may or may not be solved yet, stays out of view.
     view = camera((x + 0.08, y - 1.2, 1.4), (x, y - 0.44, 0.57), 54)
     room.shot("160drwOpen", view, opened, move(drawer, y=-0.32)).lying("_key161dr", key)
-    return drawer
+    return drawer, [opened, move(drawer, y=-0.2)]

@@ -68,4 +68,4 @@ def build(room, parent, at):
     x, y, z = at
     view = camera((x + 0.14, y - 0.75, z + 0.95), (x, y + 0.02, z + 0.29), 56)
     room.shot("160boxOpen", view, opened, turn(lid, x=-105)).lying("_suitUra3", token)
-    return root
+    return root, [opened, turn(lid, x=-105)]
