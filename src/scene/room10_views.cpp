@@ -32,13 +32,22 @@ void sixLights() {
     enterPicture(d100shelf_0, {368, 137});
 }
 
+/// The box of hearts on its shelf shows open once it has been opened.
+void cabinetInside() {
+    layer("100shelfOpen");
+    lying("_key120sh");
+    spot("100shBox");
+    if (!No("100shBoxOpen")) overlay("100shelfOpenBox");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room100 = {
     {"100shelfUp",       sixLights},
     {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
     {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
     {"100shBoxUp",       [] { layer("brassBrushed"); arrowCross(d100shBox_0, 200); }},
-    {"100shelfOpenRe",   [] { layer("100shelfOpen"); lying("_key120sh"); spot("100shBox"); }},
+    {"100shelfOpen",     [] { sound("OpenDoorLocker"); cabinetInside(); }},
+    {"100shelfOpenRe",   cabinetInside},
 };
 // clang-format on
 
@@ -57,6 +66,7 @@ void openHatch() {
     layer("101lidOpen");
     spots({"101liEq", "101memo"});
     lying("_spana");
+    if (!No("101liEqOpen")) overlay("101lidOpenLocker");
 }
 
 // clang-format off

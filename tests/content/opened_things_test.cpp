@@ -66,6 +66,9 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"101liEq", "101liEqOpen"},
         {"101box", "101boxOpen"},
         {"101fence", "101boxOpen"},
+        // Views of what an opened lock held, where a second lock inside has opened too.
+        {"100shelfOpen", "100shBoxOpen"},
+        {"101lidOpen", "101liEqOpen"},
         {"120BoL", "120BoLOpen"},
         {"120drw", "120drwOpen"},
         {"120box", "120boxOpen"},

@@ -66,9 +66,11 @@ def _store(room):
     face = world(plate, (0, -0.008, 0))
     room.shot("101lidUp", face_on(face, bunker.PLATE_WIDTH, face - world(plate), BEAN_PLATE))
     with room.given(lifted):
-        spots = {"101liEq": _locker(room, store), "101memo": _memo(room, store)}
+        locker = _locker(room, store)
+        spots = {"101liEq": locker, "101memo": _memo(room, store)}
         opened = room.shot("101lidOpen", look(store, (0, 0, 0.56), (0, -1.4, 0.75), 48), spots=spots)
         opened.lying("_spana", spanner)
+        opened.overlay("101lidOpenLocker", turn(k.part(locker, "door"), z=-95))
     # Declared after the store's inside, so that the open lid shows the locker and the memo in it.
     shut.overlay("101lidOpened", lifted)
     return store

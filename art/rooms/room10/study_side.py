@@ -67,6 +67,7 @@ def _cabinet(room, side):
             "100shelfOpen", look(body, (0.07, -0.2, 0.8), (0.3, -1.6, 0.3), 49), spots={"100shBox": box}
         )
         inside.lying("_key120sh", key)
+        inside.overlay("100shelfOpenBox", opened_box(box))
         lid, view = "heartsBox.casket.lid", look(box, (-0.01, -0.09, 0.14), (0.0, -0.75, 0.2), 68)
         locked(room, "100shBox", view, box, k.part(box, "pad"), turn(lid, x=-3)).overlay(
             "100shBoxOpened", opened_box(box)
