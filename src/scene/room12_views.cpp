@@ -128,6 +128,7 @@ void shelfAfterPop() {
     layer("121shelfOpen1");
     lying("_memo");
     spot("121shBox");
+    if (!No("121shBoxOpen")) overlay("121shelfOpen1Lens");
 }
 
 void equipBareHeater() {
@@ -172,6 +173,7 @@ const Scripts makeDetailView_Room121 = {
          if (!No("121baloonPop")) return shelfAfterPop();
          layer("121shelfOpen");
          spots({"121shBox", "121baloon"});
+         if (!No("121shBoxOpen")) overlay("121shelfOpenLens");
      }},
     {"121baloon",            [] { closeUp("121baloon", "121baloonOperate"); }},
     {"121baloonOperate",     [] { if (use("p_pencilCut")) playEvent("121baloonPop"); }},

@@ -120,8 +120,10 @@ def _cabinet(room):
     shut.overlay("121shelfOpened1", doors, solved("pencilLock"), show("cabinetLight"), popped)
     with room.given(doors, solved("pencilLock"), show("cabinetLight")):
         inside = beside("hutch", (-0.04, -2.6, 0.72), (0, -0.2, 0.41), lens=88)
-        room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
+        whole = room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
         cleared = room.shot("121shelfOpen1", inside, popped, spots={"121shBox": "lensBox", "drawing": "card"})
+        for shot in (whole, cleared):
+            shot.overlay(f"{shot.key}Lens", turn("lensBox.lid", x=-100))
         cleared.lying(
             "_memo", put("memo", "hutch.shelf0", at=(-0.13, -0.12, 0.035), turn=(38, 0, -8), scale=1.8)
         )
