@@ -11,6 +11,8 @@ void plantSide() {
     mainSpot(Area{50, 0, 250, 600}, byFlag("100doorOpen", "100door", "move160"));
     mainSpots({"100shelf"});
     if (No("_bar2")) mainOverlay("100_bar2");
+    if (!No("100doorOpen")) mainOverlay("100_doorOpen");
+    if (!No("100shelfOpen")) mainOverlay("100_shelfOpen");
     if (!Yes("100shBoxOpen")) return;
     deleteUselessParts("p_coffeeMilk");
     deleteUselessParts("p_coffeeMilk2");
@@ -22,10 +24,20 @@ void sixLights() {
     layer("chromeBrushed");
     for (int i = 0; i < 2 * kRows; ++i) {
         const Point centre{i < kRows ? 160.F : 590.F, static_cast<float>(630 - 150 * (i % kRows))};
+        // Shows through the rim that the light's picture becomes when it is lit.
+        addPartsAtDetailCenter("100shelfLit" + std::to_string(i), centre, 0.75);
         pushButton(d100shelf_0, i, centre, 0.75, Area::around(centre, 120));
     }
     enterStrip(d100shelf_0, 250);
     enterPicture(d100shelf_0, {368, 137});
+}
+
+/// The box of hearts on its shelf shows open once it has been opened.
+void cabinetInside() {
+    layer("100shelfOpen");
+    lying("_key120sh");
+    spot("100shBox");
+    if (!No("100shBoxOpen")) overlay("100shelfOpenBox");
 }
 
 // clang-format off
@@ -34,7 +46,8 @@ const Scripts makeDetailView_Room100 = {
     {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
     {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
     {"100shBoxUp",       [] { layer("brassBrushed"); arrowCross(d100shBox_0, 200); }},
-    {"100shelfOpenRe",   [] { layer("100shelfOpen"); lying("_key120sh"); spot("100shBox"); }},
+    {"100shelfOpen",     [] { sound("OpenDoorLocker"); cabinetInside(); }},
+    {"100shelfOpenRe",   cabinetInside},
 };
 // clang-format on
 
@@ -44,12 +57,16 @@ void fenceSide() {
     mainSpots({"101vase"});
     // The humidifier's tank shows through the window whenever it is in its place.
     if (No("_tank") || Yes("120moistWatch")) mainOverlay("101_tank");
+    if (!No("101doorOpen")) mainOverlay("101_doorOpen");
+    if (!No("101lidOpen")) mainOverlay("101_lidOpen");
+    if (!No("101boxOpen")) mainOverlay("101_boxOpen");
 }
 
 void openHatch() {
     layer("101lidOpen");
     spots({"101liEq", "101memo"});
     lying("_spana");
+    if (!No("101liEqOpen")) overlay("101lidOpenLocker");
 }
 
 // clang-format off
@@ -59,6 +76,7 @@ const Scripts makeDetailView_Room101 = {
          spots({"101fenceHole", "101box"});
          set("101fenceWatch");
          if (No("101fenceGotItem") && No("_box")) overlay("_box");
+         if (!No("101boxOpen")) overlay("101fenceBoxOpen");
      }},
     {"101fenceHole", [] {
          if (!No("101fenceGotItem")) return layer("101fenceHole");

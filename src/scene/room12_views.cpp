@@ -16,6 +16,10 @@ void sinkSide() {
     mainSpot(Area{630, 240, 730, 340}, byFlag("120moistWatch", "120moist", "120moistMark"));
     if (!No("120moistWatch")) mainOverlay("120_tankfill");
     if (No("_tank")) mainOverlay("120_tank");
+    if (!No("120BoLOpen")) mainOverlay("120_BoLOpen");
+    if (!No("120drwOpen")) mainOverlay("120_drwOpen");
+    if (!No("120boxOpen")) mainOverlay("120_boxOpen");
+    if (!No("120shelfOpen")) mainOverlay("120_shelfOpen");
 }
 
 constexpr Area kFaucet{200, 160, 550, 610};
@@ -74,6 +78,7 @@ const Scripts makeDetailView_Room120 = {
      }},
     {"120shelf", [] {
          closeUp("120shelf", byFlag("120shelfOpen", "120shelfDont", "120shelfOpen"));
+         if (!No("120shelfOpen")) overlay("120shelfOpened");
          if (No("120shelfOpen")) spot("120shelfUpSet");
      }},
     {"120shelfUpSet", [] { if (use("p_key120sh")) playEvent("120shelfOpen"); }},
@@ -112,6 +117,10 @@ void heaterSide() {
     mainSpots({"121pic"});
     mainSpot("121boxOpen", "121box", "121boxOpen2");
     mainSpots({"121drw"});
+    if (!No("121doorOpen")) mainOverlay("121_doorOpen");
+    if (!No("121shelfOpen")) mainOverlay(byFlag("121baloonPop", "121_shelfOpen", "121_shelfOpen1"));
+    if (!No("121drwOpen")) mainOverlay("121_drwOpen");
+    if (!No("121boxOpen")) mainOverlay("121_boxOpen");
     dropSpentLens();
 }
 
@@ -119,6 +128,7 @@ void shelfAfterPop() {
     layer("121shelfOpen1");
     lying("_memo");
     spot("121shBox");
+    if (!No("121shBoxOpen")) overlay("121shelfOpen1Lens");
 }
 
 void equipBareHeater() {
@@ -156,13 +166,14 @@ const Scripts makeDetailView_Room121 = {
          layer("wRaw21551Gray");
          dials(d121shelf_0, {{150, 375}, {300, 375}, {450, 375}, {600, 375}}, 135, 0.75);
      }},
-    {"121shelf1",       [] { closeUp("121shelf", "121shelfOpen1"); }},
+    {"121shelf1",       [] { closeUp("121shelf", "121shelfOpen1"); overlay("121shelfOpened1"); }},
     {"121shelfOpen1",   [] { sound("OpenDoorLocker"); shelfAfterPop(); }},
     {"121shelfOpen1Re", shelfAfterPop},
     {"121shelfOpenRe", [] {
          if (!No("121baloonPop")) return shelfAfterPop();
          layer("121shelfOpen");
          spots({"121shBox", "121baloon"});
+         if (!No("121shBoxOpen")) overlay("121shelfOpenLens");
      }},
     {"121baloon",            [] { closeUp("121baloon", "121baloonOperate"); }},
     {"121baloonOperate",     [] { if (use("p_pencilCut")) playEvent("121baloonPop"); }},

@@ -14,6 +14,8 @@ void lampSide() {
     if (No("140boxCofMilkGet") && !No("140boxOpen")) mainOverlay("140_mug");
     if (Yes("140lampSet1")) mainOverlay("140_lamp1");
     if (Yes("140lampSet2")) mainOverlay("140_lamp2");
+    if (!No("140caseOpen")) mainOverlay("140_caseOpen");
+    if (!No("140drwOpen")) mainOverlay("140_drwOpen");
     if (!Yes("140drwOpen")) return;
     deleteUselessParts("p_memo");
     deleteUselessParts("p_memoHot");
@@ -46,6 +48,7 @@ void fitBulb(const std::string& socket) {
 const Scripts makeDetailView_Room140 = {
     {"140case", [] {
          closeUp("140case", byFlag("140caseOpen", "140caseDont", "140caseOpen"));
+         if (!No("140caseOpen")) overlay("140caseOpened");
          spot("140caseUp");
      }},
     {"140caseUp", [] {
@@ -80,10 +83,23 @@ void bedSide() {
     mainSpots({"141pic", "141pillow", "141drL", "141drR"});
     if (No("_mug")) mainOverlay("141_mug");
     if (Yes("141drRHandleGet")) mainOverlay("141_noHand");
+    if (!No("141drLOpen")) mainOverlay("141_drLOpen");
 }
 
 // clang-format off
 const Scripts makeDetailView_Room141 = {
+    // The clock stays in reach whether or not the drawer under it is open.
+    {"141drL", [] {
+         layer("141drL");
+         if (No("141drLOpen")) {
+             spots({"141drLDont", "141drLUp"});
+         } else {
+             overlay("141drLOpened");
+             spot("141drLDont", "141drLOpen");
+         }
+         spot("141clock");
+         set("141clockWatch");
+     }},
     {"141drLUp", [] {
          SetTouchChangeFontBtn_NoCnt(d141drL_0, {"wRaw21751", "I 141drLFt", 65}, {.x = 90, .y = 240, .h = 270});
      }},

@@ -8,6 +8,8 @@ using namespace vocabulary;
 
 void pictureSide() {
     mainSpots({"160box", "160plate", "160drw", "160pic"});
+    if (!No("160boxOpen")) mainOverlay("160_boxOpen");
+    if (!No("160drwOpen")) mainOverlay("160_drwOpen");
     dropSpentLens();
 }
 
@@ -36,6 +38,7 @@ const Scripts makeDetailView_Room160 = {
 void exitSide() {
     mainSpots({"161door", "161eq", "161drw", "161picL", "161picR"});
     if (Yes("161eqHandleSet")) mainOverlay("161_hand");
+    if (!No("161drwOpen")) mainOverlay("161_drwOpen");
 }
 
 /// A screwdriver lies chained in the drawer: usable on the spot, but only the key frees it.

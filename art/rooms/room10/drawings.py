@@ -58,12 +58,27 @@ def _shadow(shape):
 
 
 def light(symbol=None):
-    """A push light showing `symbol`, or shining so brightly that it shows none."""
-    bezel = _shadow(disc(0, 3, 82, "#000")) + disc(0, 0, 82, "url(#brass)") + disc(0, 0, 72, "#4a3517")
+    """A push light showing `symbol` unlit, or with no symbol the rim of a lit one.
+
+    The game swaps one rim for the picture of whichever light is lit, so the rim leaves its middle clear: the
+    lit face with its own symbol lies underneath (`lit_face`), and the player can still read what was pressed.
+    """
     if not symbol:
-        return bezel + disc(0, 0, 70, "url(#lit)")
+        halo = f'<g opacity=".6" filter="url(#soft)">{_ring(84, 8, "#ffd36a")}</g>'
+        return halo + _ring(77, 10, "url(#brass)") + _ring(71, 2, "#4a3517")
+    bezel = _shadow(disc(0, 3, 82, "#000")) + disc(0, 0, 82, "url(#brass)") + disc(0, 0, 72, "#4a3517")
     gleam = f'<g opacity=".22" stroke-linecap="round">{line("M-58 -22A62 62 0 0 1 -14 -60", 5, "#fff")}</g>'
     return bezel + disc(0, 0, 70, NIGHT) + gleam + symbols.fragment(symbol, 0, 0, 100)
+
+
+def _ring(radius, width, colour):
+    return f'<circle r="{radius}" fill="none" stroke="{colour}" stroke-width="{width}"/>'
+
+
+def lit_face(symbol):
+    """What shows through the rim of a lit light: a bright face that keeps its symbol."""
+    face = _shadow(disc(0, 3, 82, "#000")) + disc(0, 0, 82, "url(#brass)") + disc(0, 0, 72, "url(#lit)")
+    return face + symbols.fragment(symbol, 0, 0, 100)
 
 
 def lamp_switch():

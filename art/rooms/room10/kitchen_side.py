@@ -61,13 +61,18 @@ def _store(room):
     lid, plate = k.part(store, "lid"), k.part(store, "pad")
     spanner = item("spana", at=(0.2, -0.14, bunker.FLOOR), turn=8, scale=1.75, parent=store)
 
-    locked(room, "101lid", look(store, (0, -0.1, 0.47), (0.12, -1.55, 0.75), 46), lid, plate, turn(lid, x=-2))
+    lifted = [turn(lid, x=-138), brightened(store, (-0.15, -0.55, 0.8), (-0.25, 0.2, 0.45), 3)]
+    shut = locked(room, "101lid", look(store, (0, -0.1, 0.47), (0.12, -1.55, 0.75), 46), lid, plate, turn(lid, x=-2))
     face = world(plate, (0, -0.008, 0))
     room.shot("101lidUp", face_on(face, bunker.PLATE_WIDTH, face - world(plate), BEAN_PLATE))
-    with room.given(turn(lid, x=-138), brightened(store, (-0.15, -0.55, 0.8), (-0.25, 0.2, 0.45), 3)):
-        spots = {"101liEq": _locker(room, store), "101memo": _memo(room, store)}
+    with room.given(lifted):
+        locker = _locker(room, store)
+        spots = {"101liEq": locker, "101memo": _memo(room, store)}
         opened = room.shot("101lidOpen", look(store, (0, 0, 0.56), (0, -1.4, 0.75), 48), spots=spots)
         opened.lying("_spana", spanner)
+        opened.overlay("101lidOpenLocker", turn(k.part(locker, "door"), z=-95))
+    # Declared after the store's inside, so that the open lid shows the locker and the memo in it.
+    shut.overlay("101lidOpened", lifted)
     return store
 
 
@@ -76,15 +81,16 @@ def _tulip_box(room):
     box = fence.tulip_box(name="tulipBox", at=(0, 0, fence.STUMP), turn=-6, parent=stump)
     key = item("key101", at=(0, 0, 0.245), turn=(14, 0, 10), scale=2, parent=box)
     view = look(box, (0, -0.1, 0.15), (-0.18, -0.85, 0.25), 58)
-    locked(room, "101box", view, box, k.part(box, "pad"), turn("tulipBox.casket.lid", x=-3))
+    shut = locked(room, "101box", view, box, k.part(box, "pad"), turn("tulipBox.casket.lid", x=-3))
     # Once open, its wheels stand at the answer that opened it, just in front of the face they started on.
     solved = decal(drawings.tulips_face(answer("d101b")), 0.275, (0, -0.001, 0.005), parent=k.part(box, "pad"))
     hide(solved)()
+    shut.overlay("101boxOpened", opened_box(box), show(solved))
     opened = room.shot(
         "101boxOpen", look(box, (0, -0.02, 0.27), (-0.12, -0.68, 0.55), 54), opened_box(box), show(solved)
     )
     opened.lying("_key101", key)
-    return box
+    return box, [opened_box(box), show(solved)]
 
 
 def _fence(room):
@@ -95,14 +101,17 @@ def _fence(room):
     pole = [item("bar2Hook", parent=reach), item("bar2", at=(-0.8, 0, 0), parent=reach)]
     hide(prize, pole)()
 
-    spots = {"101fenceHole": hole, "101box": _tulip_box(room), "pickets": k.part(pickets, "blues")}
+    box, box_opened = _tulip_box(room)
+    spots = {"101fenceHole": hole, "101box": box, "pickets": k.part(pickets, "blues")}
     beyond = brightened(hole, (-0.3, 0.3, 0.85), (0, 0.7, 0), 8, 0.25)
     view = look(pickets, (0.19, 0, 0.68), (0.02, -2.7, 0.2), 49, level=True)
     whole = room.shot("101fence", view, hide("store"), beyond, spots=spots)
     whole.overlay("_box", show(prize))
+    whole.overlay("101fenceBoxOpen", box_opened)
     empty = room.shot("101fenceHole", look(hole, (0, 0, 0.25), (0.06, -0.95, 0.22), 48), beyond)
     empty.variant("101fenceHole1", show(prize), spots={"101fenceHoleOperate": hole})
     empty.variant("101fenceHole2", show(prize, pole))
+    return box_opened
 
 
 def _urn(room):
@@ -134,11 +143,16 @@ def declare(room):
     grounds.kitchen_garden(FENCE_Y)
     tank = item("tank", scale=1.9, parent=k.part(wing, "humidifier"))
     hide(tank)()
-    _fence(room)
+    box_opened = _fence(room)
+    store, door = _store(room), _door(room, tank)
     spots = {
-        "101lid": _store(room),
+        "101lid": store,
         "101fence": FENCE_SPOT,
-        "101door": fixed(DOOR_SPOT, k.part(_door(room, tank), "leaf")),
+        "101door": fixed(DOOR_SPOT, k.part(door, "leaf")),
         "101vase": _urn(room),
     }
-    room.main("101", standpoint(0), spots=spots).overlay("101_tank", show(tank))
+    whole = room.main("101", standpoint(0), spots=spots)
+    whole.overlay("101_tank", show(tank))
+    whole.overlay("101_doorOpen", swung_open(door))
+    whole.overlay("101_lidOpen", turn(k.part(store, "lid"), x=-138))
+    whole.overlay("101_boxOpen", box_opened)

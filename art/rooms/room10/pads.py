@@ -14,6 +14,8 @@ def declare(room):
     lights = {**{f"100shelf{index}": name for index, name in enumerate(symbols.LIGHTS)}, "100shelfOn": None}
     for key, symbol in lights.items():
         room.flat(key, centred(side, side, drawings.light(symbol)), (side, side))
+    for index, name in enumerate(symbols.LIGHTS):
+        room.flat(f"100shelfLit{index}", centred(side, side, drawings.lit_face(name)), (side, side))
     room.flat("100shelfUpEnter1", centred(*_SWITCH_SIZE, drawings.lamp_switch()), _SWITCH_SIZE)
     heart = (drawings.HEART_SIZE,) * 2
     room.flat("100shBoxBtn", centred(*heart, drawings.foam_heart()), heart)

@@ -59,14 +59,19 @@ def _cabinet(room, side):
     token = item("suitUra4", at=(0, -0.01, 0.205), turn=(18, 0, -8), scale=1.9, parent=box)
 
     view = look(body, (0.1, -0.2, 0.88), (0.75, -1.9, 0.3), 50)
-    locked(room, "100shelf", view, door, k.part(body, "pad"), turn(door, z=2.5))
-    with room.given(turn(door, z=112), brightened(body, (0.1, -0.7, 1.15), (0, 0, 0.85), 3.5)):
+    ajar = [turn(door, z=112), brightened(body, (0.1, -0.7, 1.15), (0, 0, 0.85), 3.5)]
+    # Once opened, the cabinet seen from where it was tried stands open too.
+    locked(room, "100shelf", view, door, k.part(body, "pad"), turn(door, z=2.5)).overlay("100shelfOpened", ajar)
+    with room.given(ajar):
         inside = room.shot(
             "100shelfOpen", look(body, (0.07, -0.2, 0.8), (0.3, -1.6, 0.3), 49), spots={"100shBox": box}
         )
         inside.lying("_key120sh", key)
+        inside.overlay("100shelfOpenBox", opened_box(box))
         lid, view = "heartsBox.casket.lid", look(box, (-0.01, -0.09, 0.14), (0.0, -0.75, 0.2), 68)
-        locked(room, "100shBox", view, box, k.part(box, "pad"), turn(lid, x=-3))
+        locked(room, "100shBox", view, box, k.part(box, "pad"), turn(lid, x=-3)).overlay(
+            "100shBoxOpened", opened_box(box)
+        )
         opened = room.shot(
             "100shBoxOpen", look(box, (-0.01, -0.03, 0.23), (0, -0.62, 0.42), 55), opened_box(box)
         )
@@ -83,4 +88,7 @@ def declare(room):
     left, bottom, _, top = view.bounds(bench)
     bench_and_pole = (left, bottom, view.bounds(pole)[2] + 10, top)
     spots = {"100plant": bench_and_pole, "100door": fixed(DOOR_SPOT, k.part(door, "leaf")), "100shelf": body}
-    room.main("100", view, spots=spots).overlay("100_bar2", show(pole))
+    whole = room.main("100", view, spots=spots)
+    whole.overlay("100_bar2", show(pole))
+    whole.overlay("100_doorOpen", swung_open(door))
+    whole.overlay("100_shelfOpen", turn(k.part(body, "door"), z=112))

@@ -32,6 +32,10 @@ def _main_view(room, empty_tank, full_tank):
     view.overlay("120_cofMaker", show("maker.jug"))
     view.overlay("120_tank", show(empty_tank))
     view.overlay("120_tankfill", show(full_tank, "mist"), drawing=_mist(VIEW))
+    view.overlay("120_BoLOpen", solved("picketLock"), turn("cupboard.left", z=-105))
+    view.overlay("120_drwOpen", solved("teacupLock"), move("teaDrawer.drawer0", y=-0.2))
+    view.overlay("120_boxOpen", solved("lilyLock"), turn("lilyBox.lid", x=-100))
+    view.overlay("120_shelfOpen", turn("wallCupboard.left", z=-110))
 
 
 def _humidifier(room, empty_tank, full_tank):
@@ -64,7 +68,8 @@ def _cupboard(room):
 def _drawer(room):
     drawer = "teaDrawer.drawer0"
     view = beside(drawer, (-0.12, -1.2, 0.2), (0, 0, -0.1))
-    locked(room, "120drw", view, drawer, "teacupLock", move(drawer, y=-0.015))
+    shut = locked(room, "120drw", view, drawer, "teacupLock", move(drawer, y=-0.015))
+    shut.overlay("120drwOpened", solved("teacupLock"), move(drawer, y=-0.2))
     room.shot("120drwUp", pad_camera("teacupLock"), blank("teacupLock"))
     above = beside(drawer, (-0.1, -1.2, 0.95), (0, -0.27, 0.02))
     opened = room.shot("120drwOpen", above, solved("teacupLock"), move(drawer, y=-0.42))
@@ -73,7 +78,8 @@ def _drawer(room):
 
 def _lily_box(room):
     view = frame("lilyBox", yaw=10, pitch=16, fill=0.74)
-    locked(room, "120box", view, "lilyBox", "lilyLock", turn("lilyBox.lid", x=-3))
+    shut = locked(room, "120box", view, "lilyBox", "lilyLock", turn("lilyBox.lid", x=-3))
+    shut.overlay("120boxOpened", solved("lilyLock"), turn("lilyBox.lid", x=-100))
     room.shot("120boxUp", pad_camera("lilyLock"), blank("lilyLock"))
     above = beside("lilyBox", (0.06, -0.68, 0.86), (0, 0, 0.27))
     opened = room.shot(
@@ -92,7 +98,9 @@ def _wall_cupboard(room):
         "120shelf", frame("wallCupboard", yaw=-24, pitch=6, fill=0.84), spots={"120shelfUpSet": "wallKeyhole"}
     )
     shut.patch("120shelfDont", turn(door, z=-2))
-    shut.overlay("120shelfSet", show(key_in("key120sh", "wallKeyhole")))
+    key = key_in("key120sh", "wallKeyhole")
+    shut.overlay("120shelfSet", show(key))
+    shut.overlay("120shelfOpened", show(key), turn(door, z=-110))
     opened = room.shot("120shelfOpen", frame("wallCupboard", yaw=5, pitch=12, fill=0.84), turn(door, z=-110))
     opened.lying(
         "_sharpener", put("sharpener", "wallCupboard.shelf0", at=(0.07, -0.08, 0), turn=35, scale=3.6)

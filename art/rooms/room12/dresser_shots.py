@@ -33,6 +33,12 @@ def _main_view(room, cold, hot):
     view.overlay("121_heater", show(cold))
     view.overlay("121_heaterPlugin", show("heater.cord"))
     view.overlay("121_heaterMist", show(hot, "heater.cord"), drawing=_boiling(VIEW))
+    view.overlay("121_doorOpen", show("bedroom"), turn("bedroomDoor.leaf", z=78))
+    doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92), solved("pencilLock"), show("cabinetLight")]
+    view.overlay("121_shelfOpen", doors)
+    view.overlay("121_shelfOpen1", doors, hide("balloon"), show("strings", "scraps"))
+    view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.2))
+    view.overlay("121_boxOpen", move("beanBox.hasp", y=0.0075, z=-0.04), turn("beanBox.lid", x=-98))
 
 
 def _heater(room, cold, hot):
@@ -75,6 +81,7 @@ def _drawer(room):
     key = key_in("key121dr", "drawerKeyhole")
     shut.patch("121drwSet1", show(key))
     shut.patch("121drwSet2", show(key), turn(key, y=80))
+    shut.overlay("121drwOpened", show(key), turn(key, y=80), move(drawer, y=-0.2))
     opened = room.shot(
         "121drwOpen", beside(drawer, (0.08, -0.95, 0.85), (0, -0.17, 0.04)), move(drawer, y=-0.34)
     )
@@ -91,6 +98,7 @@ def _bean_box(room):
     lock.patch("121boxUp2", tip, turned)
     lock.patch("121boxUp3", tip, turned, unhooked)
     lid_up = [unhooked, turn("beanBox.lid", x=-98)]
+    shut.overlay("121boxOpened", tip, turned, lid_up)
     bag = put("cofBean", "beanBox.inside", at=(0.17, 0, 0.09), turn=(-90, 0, 90), scale=(2, 1.4, 2))
     # Seen from high enough in front that what lies inside shows: the bag, and once it is taken the stamp.
     front = beside("beanBox", (-0.1, -0.86, 0.78), (0, 0, 0.13))
@@ -105,13 +113,17 @@ def _bean_box(room):
 
 def _cabinet(room):
     view = frame("hutch", yaw=-4, pitch=3, fill=0.88)
-    locked(room, "121shelf", view, ["hutch.left", "hutch.right"], "pencilLock", turn("hutch.left", z=-3))
+    shut = locked(room, "121shelf", view, ["hutch.left", "hutch.right"], "pencilLock", turn("hutch.left", z=-3))
     doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92)]
+    shut.overlay("121shelfOpened", doors, solved("pencilLock"), show("cabinetLight"))
+    popped = [hide("balloon"), show("strings", "scraps")]
+    shut.overlay("121shelfOpened1", doors, solved("pencilLock"), show("cabinetLight"), popped)
     with room.given(doors, solved("pencilLock"), show("cabinetLight")):
         inside = beside("hutch", (-0.04, -2.6, 0.72), (0, -0.2, 0.41), lens=88)
-        room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
-        popped = [hide("balloon"), show("strings", "scraps")]
+        whole = room.shot("121shelfOpen", inside, spots={"121shBox": "lensBox", "121baloon": "balloon"})
         cleared = room.shot("121shelfOpen1", inside, popped, spots={"121shBox": "lensBox", "drawing": "card"})
+        for shot in (whole, cleared):
+            shot.overlay(f"{shot.key}Lens", turn("lensBox.lid", x=-100))
         cleared.lying(
             "_memo", put("memo", "hutch.shelf0", at=(-0.13, -0.12, 0.035), turn=(38, 0, -8), scale=1.8)
         )
@@ -141,6 +153,7 @@ def _lens_box(room):
     lens = put("lupe", "recess", at=(-0.005, 0, 0), turn=(90, 180, 0))
     shut.patch("121shBoxSet1", show(lens))
     shut.patch("121shBoxSet2", show(lens), move(lens, y=0.003), turn("lensBox.lid", x=-9))
+    shut.overlay("121shBoxOpened", show(lens), move(lens, y=0.003), turn("lensBox.lid", x=-100))
     opened = room.shot(
         "121shBoxOpen", beside("lensBox", (-0.06, -0.42, 0.6), (0, 0, 0.165)), turn("lensBox.lid", x=-100)
     )

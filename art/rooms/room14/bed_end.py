@@ -99,10 +99,11 @@ def build(room, parent):
     )
     room.shot("141pic", frame(picture, pitch=0, fill=0.96))
     pillow = cushion.build(room, parent, MATTRESS)
-    left = left_table.build(room, parent, (-TABLE_X, -0.26, 0))
+    left, left_opened = left_table.build(room, parent, (-TABLE_X, -0.26, 0))
     right, mug, handle = right_table.build(room, parent, (TABLE_X, -0.26, 0))
 
     spots = {"141pic": picture, "141drL": left, "141drR": [right, "rightTable.fern"], "141pillow": pillow}
     view = room.main("141", main_camera((0, -3.9, 1.7), (0, 0, 1.2), 44), spots=spots)
     view.overlay("141_mug", show(mug))
     view.overlay("141_noHand", hide(handle))
+    view.overlay("141_drLOpen", left_opened)

@@ -7,7 +7,7 @@ import symbols
 from cottage import Pad, leather
 from items.props import item
 from symbols.drawing import INK, block, numeral
-from workshop.studio import answer, camera, decal, document, frame, hide, turn
+from workshop.studio import answer, camera, decal, document, frame, hide, show, turn
 
 from .cross import ARMS, cross_outline, heart_button
 from .textiles import CREAM, DEEP_BLUE
@@ -18,9 +18,11 @@ WHEEL_REACH = 190
 HOUR = 30  # Degrees.
 
 
-def _wheels():
+def _wheels(digits="0000"):
     places = [(375 + WHEEL_REACH * x, 375 - WHEEL_REACH * y) for x, y in ARMS]
-    return "".join(block(x - 52, y - 64, 104, 128, CREAM, 9) + numeral("0", x, y, 62) for x, y in places)
+    return "".join(
+        block(x - 52, y - 64, 104, 128, CREAM, 9) + numeral(digit, x, y, 62) for (x, y), digit in zip(places, digits)
+    )
 
 
 def _lock(front):
@@ -31,7 +33,10 @@ def _lock(front):
         x, y = 375 + WHEEL_REACH * x, 375 + WHEEL_REACH * y
         pad.slab((x - 64, y - 76, x + 64, y + 76), k.brass(), 15, 16)
     heart_button(150 * pad.unit, at=pad.at(375, 375, 12), parent=pad.root)
-    return pad, pad.draw(_wheels(), 15)
+    # Once open, the wheels stand at the answer that opened them.
+    answered = pad.draw(_wheels(answer("d140c")), 15)
+    hide(answered)()
+    return pad, pad.draw(_wheels(), 15), answered
 
 
 def _tea_labels():
@@ -76,14 +81,16 @@ def _model(parent, at):
 
 def build(room, parent, at):
     root = _model(parent, at)
-    pad, wheels = _lock(k.part(root, "front"))
+    pad, wheels, answered = _lock(k.part(root, "front"))
     lid = k.part(root, "lid")
     shut = room.shot("140case", frame(root, yaw=14, pitch=20, fill=0.78), spots={"140caseUp": pad.plate})
     shut.patch("140caseDont", turn(lid, x=-1.6))
+    opened = [hide(wheels), show(answered), turn(lid, x=-106)]
+    shut.overlay("140caseOpened", opened)
     room.shot("140caseUp", pad.camera(), hide(wheels))
 
     bulb = item("lamp1", at=(0, -0.07, 0.38), turn=20, scale=1.7, parent=root)
     x, y, _ = at
     view = camera((x + 0.02, y - 1.1, 1.27), (x, y + 0.1, 0.575), 66)
     room.shot("140caseOpen", view, turn(lid, x=-106)).lying("_lamp1", bulb)
-    return root
+    return root, opened

@@ -65,6 +65,7 @@ def build(room, parent, at):
     view = camera((x - 0.16, y - 1.4, 0.6), (x, y - 0.23, 0.33), 60, level=True)
     shut = room.shot("140drw", view, spots={"140drwDont": drawer, "140drwUp": pad.plate})
     shut.patch("140drwDont", move(drawer, y=-0.012))
+    shut.overlay("140drwOpened", opened, move(drawer, y=-0.18))
     room.shot("140drwUp", pad.camera(), hide(controls))
     room.font("J 140drwFt", map(_cup, range(HANDLE_PLACES)), CELL, nominal=FONT_SIZE)
     for pressed in (0, 1):
@@ -73,4 +74,4 @@ def build(room, parent, at):
     lupe = item("lupe", at=(0, -0.02, 0.251), turn=18, scale=1.6, parent=inside)
     view = camera((x - 0.04, y - 1.15, 1.35), (x, y - 0.5, 0.5), 54)
     room.shot("140drwOpen", view, opened, move(drawer, y=-0.32)).lying("_lupe", lupe)
-    return root
+    return root, [opened, move(drawer, y=-0.18)]

@@ -137,8 +137,8 @@ def build(room, parent):
     sconce(1.6, at=(0, 0, 2.19), scale=0.9, parent=parent)
 
     projector, bulbs = lamp.build(room, parent, (-1.36, -0.22, SHELVES_HEIGHT))
-    trunk = case.build(room, parent, (-0.93, -0.76, 0))
-    dresser = cup_drawer.build(room, parent, (1.14, -0.26, 0))
+    trunk, trunk_opened = case.build(room, parent, (-0.93, -0.76, 0))
+    dresser, dresser_opened = cup_drawer.build(room, parent, (1.14, -0.26, 0))
     box, mug, opened = coffee_box.build(room, parent, (1.17, -0.3, cup_drawer.HEIGHT))
     k.vase(0.05, 0.15, k.ceramic(DEEP_BLUE), at=(0.79, -0.16, cup_drawer.HEIGHT), parent=parent)
     k.flowers(0.2, at=(0.79, -0.16, cup_drawer.HEIGHT + 0.11), parent=parent)
@@ -154,3 +154,5 @@ def build(room, parent):
     view.overlay("140_mug", show(mug), opened)
     for number, bulb in enumerate(bulbs, 1):
         view.overlay(f"140_lamp{number}", show(bulb))
+    view.overlay("140_caseOpen", trunk_opened)
+    view.overlay("140_drwOpen", dresser_opened)

@@ -74,6 +74,7 @@ def build(room, parent, at):
     spots = {"141drLDont": drawer, "141drLUp": pad.plate, "141clock": clock}
     shut = room.shot("141drL", frame([drawer, clock], yaw=4, pitch=20, fill=0.76), spots=spots)
     shut.patch("141drLDont", move(drawer, y=-0.01))
+    shut.overlay("141drLOpened", opened, move(drawer, y=-0.16))
     room.shot("141clock", frame(clock, pitch=6, fill=0.8))
     room.font("I 141drLFt", map(_balloon, symbols.BALLOON), CELL, nominal=FONT_SIZE)
 
@@ -81,4 +82,4 @@ def build(room, parent, at):
     x, y, _ = at
     view = camera((x + 0.04, y - 0.95, 1.32), (x, y - 0.26, 0.6), 56)
     room.shot("141drLOpen", view, opened, move(drawer, y=-0.27)).lying("_doorKnob", knob)
-    return [drawer, clock]
+    return [drawer, clock], [opened, move(drawer, y=-0.16)]

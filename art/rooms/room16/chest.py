@@ -67,10 +67,11 @@ def build(room, parent, at):
     view = camera((x + 0.2, y - 1.6, 1.12), (x, y - 0.23, 0.76), 54)
     shut = room.shot("161drw", view, spots={"161drwDont": drawer, "161drwUp": pad.plate})
     shut.patch("161drwDont", move(drawer, y=-0.012))
+    shut.overlay("161drwOpened", opened, move(drawer, y=-0.2))
     room.shot("161drwUp", pad.camera(), hide(digits))
     room.font("DigitalDismayFt", map(_digit, DIGITS), CELL, nominal=FONT_SIZE)
 
     inside = k.part(root, "inside0")
     k.box((0.68, 0.4, 0.22), k.fabric("#2f6a4c"), parent=inside)
     chained_screwdriver.build(room, k.group("felt", (0, -0.03, 0.22), parent=inside), drawer, opened)
-    return drawer
+    return drawer, [opened, move(drawer, y=-0.2)]

@@ -98,6 +98,7 @@ def build(room, parent, at):
     x, y, _ = at
     shut = room.shot("160drw", camera((x + 0.15, y - 1.55, 0.98), (x, y - 0.3, 0.66), 56), spots=spots)
     shut.patch("160drwDont", move(drawer, y=-0.012))
+    shut.overlay("160drwOpened", opened, move(drawer, y=-0.2))
     room.flat("160drwBtn0", _knob(), (KNOB, KNOB))
     for index in (1, 2):
         room.alias(f"160drwBtn{index}", "160drwBtn0")
@@ -105,4 +106,4 @@ def build(room, parent, at):
     # Low enough that the letter box on the desk, whose lock may or may not be solved yet, stays out of view.
     view = camera((x + 0.08, y - 1.2, 1.4), (x, y - 0.44, 0.57), 54)
     room.shot("160drwOpen", view, opened, move(drawer, y=-0.32)).lying("_key161dr", key)
-    return drawer
+    return drawer, [opened, move(drawer, y=-0.2)]

@@ -60,10 +60,14 @@ def build(room, parent):
     _window(parent)
     _library(parent)
     _foreground(parent)
+    drawer, drawer_opened = desk.build(room, parent, (-0.1, -0.36, 0))
+    box, box_opened = letter_box.build(room, parent, (-0.48, -0.42, desk.HEIGHT))
     spots = {
-        "160drw": desk.build(room, parent, (-0.1, -0.36, 0)),
-        "160box": letter_box.build(room, parent, (-0.48, -0.42, desk.HEIGHT)),
+        "160drw": drawer,
+        "160box": box,
         "160plate": plate.build(room, parent, (-0.55, 0, 1.68)),
         "160pic": stamps.build(room, parent, (0.22, 0, 1.68)),
     }
-    room.main("160", shell.view(46), spots=spots)
+    view = room.main("160", shell.view(46), spots=spots)
+    view.overlay("160_drwOpen", drawer_opened)
+    view.overlay("160_boxOpen", box_opened)

@@ -62,9 +62,10 @@ def build(room, parent, at):
         "160box", frame(root, yaw=14, pitch=26, fill=0.74), spots={"160boxDont": root, "160boxUp": pad.plate}
     )
     shut.patch("160boxDont", turn(lid, x=-2))
+    shut.overlay("160boxOpened", opened, turn(lid, x=-105))
     room.shot("160boxUp", pad.camera(), hide(controls))
     token = item("suitUra3", at=(0, 0, 0.014), turn=-14, scale=1.7, parent=letters)
     x, y, z = at
     view = camera((x + 0.14, y - 0.75, z + 0.95), (x, y + 0.02, z + 0.29), 56)
     room.shot("160boxOpen", view, opened, turn(lid, x=-105)).lying("_suitUra3", token)
-    return root
+    return root, [opened, turn(lid, x=-105)]

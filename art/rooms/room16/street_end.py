@@ -59,10 +59,14 @@ def build(room, parent):
         k.geranium, 0.07, k.ceramic(NAVY), size=0.13, at=(SIDE_X + 0.08, -0.25, fridge.HEIGHT), parent=parent
     )
     cooler, handle = fridge.build(room, parent, (SIDE_X, -0.07, 0))
+    door = street_door.build(room, parent)
+    drawer, drawer_opened = chest.build(room, parent, (-SIDE_X, -0.28, 0))
     spots = {
-        "161door": street_door.build(room, parent),
-        "161drw": chest.build(room, parent, (-SIDE_X, -0.28, 0)),
+        "161door": door,
+        "161drw": drawer,
         "161eq": cooler,
         **_pictures(room, parent),
     }
-    room.main("161", shell.view(43.5), spots=spots).overlay("161_hand", show(handle))
+    view = room.main("161", shell.view(43.5), spots=spots)
+    view.overlay("161_hand", show(handle))
+    view.overlay("161_drwOpen", drawer_opened)
