@@ -14,6 +14,8 @@ void poolSide() {
     mainSpots({"00L", "00door"});
     mainSpot(Area{0, 100, 750, 200}, "00poolBox");
     if (No("box01Get")) mainOverlay("00_poolBox");
+    if (Yes("00doorOpen")) mainOverlay("00_doorOpen");
+    if (Yes("00shelfOpen")) mainOverlay("00_shelfOpen");
     // The candles indoors burn down while the player is out here.
     if (Yes("40candleOn")) set("40candleBurned");
 }
@@ -23,6 +25,7 @@ void gateCorner() {
     layer("00L");
     spot("00gate", byFlag("00gateOpen", "00gate", "00gateOpen"));
     spots({"00tree", "00shelf"});
+    if (Yes("00shelfOpen")) overlay("00L_shelfOpen");
     spot(kStairs, byFlag("GetStaiUpStar", "00stairUpStar", "00stairUp"));
     if (No("GetStaiUpStar")) twinkle({740, 680});
 }
@@ -64,7 +67,12 @@ const Scripts makeDetailView_Room00 = {
          KQ_Debug::Log("[KQ] tagName: 00shelfUp ");
          SetTouchChangeFontBtn(d00s_0, {"chromeBrushed", "00shelfFt"}, {.x = 100, .y = 375, .h = 275, .rows = 2});
      }},
-    {"00shelfOpenRe", [] { layer("00shelfOpen"); spot("00sBox"); lying("_pieceA"); }},
+    {"00shelfOpenRe", [] {
+         layer("00shelfOpen");
+         spot("00sBox");
+         if (Yes("00sBoxOpen")) overlay("00shelfOpen_boxOpen");
+         lying("_pieceA");
+     }},
     {"00sBoxUp", [] {
          SetTouchOrderBtnCenter(d00sb_0, "chromeBrushed", {.x = 114, .y = 585, .h = 130, .rows = 4}, 0.65);
          enterPicture(d00sb_0, {375, 120});
@@ -102,6 +110,10 @@ const Scripts makeDetailView_Room00 = {
 void sideDoor() {
     mainSpot(Area{0, 240, 150, 500}, byFlag("01doorOpen", "01door", "move20"));
     mainSpots({"01shelf", "01eq", "01picMain"});
+    // What has been opened here looks open from across the loggia.
+    if (Yes("01doorOpen")) mainOverlay("01_doorOpen");
+    if (Yes("01eqOpen")) mainOverlay("01_eqOpen");
+    if (Yes("01shelfOpen")) mainOverlay(Yes("01sLidOpen") ? "01_lidOpen" : "01_shelfOpen");
     KQ_Debug::Log("makeMainlView_Room0【01】");
     // The ice in the cooler melts while the player looks elsewhere.
     if (Yes("20cooler1")) set("20cooler2");
@@ -110,6 +122,8 @@ void sideDoor() {
 void openLocker() {
     layer("01shelfOpen");
     spots({"01sLid", "01sBox", "01sToy", "01sMark"});
+    if (Yes("01sLidOpen")) overlay("01shelfOpen_lidOpen");
+    if (Yes("01sBoxOpen")) overlay("01shelfOpen_boxOpen");
     lying("_brush");
 }
 
@@ -152,6 +166,9 @@ void barbecueSide() {
     mainSpots({"03C"});
     if (No("03floorClean")) mainOverlay("03_dirt");
     if (Yes("03lidSet")) mainOverlay("03_lidHand");
+    if (Yes("03bbqOpenBurn")) mainOverlay("03_bbqOpen");
+    if (Yes("03lidOpen")) mainOverlay("03_lidOpen");
+    if (Yes("03boxOpen")) mainOverlay("03_boxOpen");
 }
 
 void barbecueCorner() {
@@ -161,6 +178,8 @@ void barbecueCorner() {
     if (!No("03lidSet")) overlay("03C_hand");
     spot("03floorDirt", Yes("03floorClean") ? "03floorClean" : "03floorDirt");
     if (!Yes("03floorClean")) overlay("03C_dirt");
+    if (Yes("03bbqOpenBurn")) overlay("03C_bbqOpen");
+    if (Yes("03lidOpen")) overlay("03C_lidOpen");
 }
 
 void burningGrill() {
@@ -171,6 +190,7 @@ void burningGrill() {
 void openHatch() {
     layer("03lidOpen");
     spot("03lBox");
+    if (Yes("03lBoxOpen")) overlay("03lidOpen_boxOpen");
     lying("_panelC");
     lying("_remote");
 }

@@ -12,7 +12,7 @@ from .staging import concealed, peep, world
 
 GRILL = 0.93
 THICKNESS = 0.028
-FLAME = 0.13
+FLAME = 0.2
 # Where each of `symbols.FOOD` lies, so that the order on the grill is not the order on the box.
 PLACES = ((0.14, -0.11), (-0.14, 0.11), (-0.14, -0.11), (0.14, 0.11))
 # Each food's outline in centimetres, its colour raw and cooked, and the colour of its rim.
@@ -163,10 +163,14 @@ def _embers(g):
 
 @k.material
 def _flame(g):
-    """Yellow at the foot, and fading to nothing at its edges and its tip."""
+    """White-hot at the foot, orange and then red higher up, and see-through but for its core, so that tongues
+    that overlap add up to a glow instead of standing as solid cones."""
     height = g.remap(g.node("SeparateXYZ", {0: g.position()})[2], 0, FLAME)
-    light = g.node("Emission", {0: g.ramp(height, [(0.1, "#ffe27a"), (0.8, "#ff7a1e")]), 1: 1.4})[0]
-    faded = g.remap(g.node("LayerWeight", {"Blend": 0.5})["Facing"], 0, 0.7, 0.35, 1)
+    stops = [(0.0, "#fff4c8"), (0.25, "#ffc83a"), (0.6, "#ff6a12"), (0.95, "#d8300a")]
+    light = g.node("Emission", {0: g.ramp(height, stops), 1: 3.2})[0]
+    edge = g.remap(g.node("LayerWeight", {"Blend": 0.6})["Facing"], 0, 0.55, 0.55, 1)
+    tip = g.remap(height, 0.35, 1, 0, 1)
+    faded = g.node("Math", {0: edge, 1: tip}, operation="MAXIMUM")[0]
     return g.mix_shaders(faded, light, g.node("BsdfTransparent")[0])
 
 
@@ -176,19 +180,30 @@ def _fire(root):
         concealed(k.group(name, (0, 0, GRILL - 0.07), parent=root)) for name in ("coals", "flames")
     )
     dice = k.Dice(3)
-    tongue = [(0, 0), (0.02, 0.2 * FLAME), (0.012, 0.55 * FLAME), (0, FLAME)]
+    # A full foot that pinches in, swells again and licks up to a thin tip.
+    tongue = [
+        (0, 0),
+        (0.024, 0.12 * FLAME),
+        (0.026, 0.28 * FLAME),
+        (0.016, 0.5 * FLAME),
+        (0.012, 0.66 * FLAME),
+        (0.005, 0.86 * FLAME),
+        (0, FLAME),
+    ]
     for x in k.spread(11, 0.78):
         for y in k.spread(7, 0.49):
             at = (x + dice.uniform(-0.01, 0.01), y + dice.uniform(-0.01, 0.01), 0)
             k.sphere(0.038, _embers(), sides=10, at=at, scale=(1, 1, 0.6), parent=coals)
-            if dice.random() < 0.6:
-                lean, size = (0, dice.uniform(-12, 12), 0), dice.uniform(0.6, 1.2)
-                k.lathe(tongue, _flame(), True, 12, at=at, turn=lean, scale=size, parent=flames)
+            if dice.random() < 0.45:
+                lean = (dice.uniform(-10, 10), dice.uniform(-22, 22), dice.uniform(0, 180))
+                width, tall = dice.uniform(0.8, 1.5), dice.uniform(0.45, 1.25)
+                scale = (width, width * dice.uniform(0.5, 0.9), tall)
+                k.lathe(tongue, _flame(), True, 12, at=at, turn=lean, scale=scale, parent=flames)
     return coals, k.cast_no_shadow(flames)
 
 
 def build(room, at):
-    """Returns the barbecue."""
+    """Returns the barbecue, and the state of it burning."""
     root, enamel = k.group("barbecue", at), k.paint("#cf3f32", 0.2)
     _cart(root, enamel)
     hood = _hood(root, enamel)
@@ -214,4 +229,4 @@ def build(room, at):
     done = [show(cooked), hide(flames)]
     grill.patch("03bbqBaked", done)
     room.shot("03bbqBakedUp", frame(cooked, pitch=66, fill=0.9), burning, done, spots={"clue": cooked})
-    return root
+    return root, [turn(hood, x=-85), show(coals, flames), lit]

@@ -61,7 +61,7 @@ def _letterbox(room, at):
 
 
 def build(room, x):
-    """Returns the door and its letterbox."""
+    """Returns the door and its letterbox, and the state of the door standing open."""
     door = k.door(1.0, 2.1, blue_paint(), limestone(), knobs=False, name="bedroomDoor", at=(x, 0, 0))
     leaf, face = k.part(door, "leaf"), k.part(door, "face")
     k.knob(0.034, at=(0.42, 0, 1.15), parent=face)
@@ -78,11 +78,12 @@ def build(room, x):
 
     view = camera((x + 0.2, -3.9, 1.5), (x + 0.3, 0, 1.25), lens=48, level=True)
     shut = locked(room, "00door", view, leaf, hole, turn(leaf, z=2), **{"00eq0": letterbox})
-    shut.variant("00doorOpen", turn(leaf, z=78), show(inside))
+    opened = [turn(leaf, z=78), show(inside)]
+    shut.variant("00doorOpen", opened)
     close = room.shot(
         "00doorUp",
         camera(world(hole, (-0.3, -0.55, 0.12)), world(hole, (0, 0, 0.04)), lens=55),
         spots={"keyhole": hole},
     )
     close.patch("00doorUpSet", show(key))
-    return [door, letterbox]
+    return [door, letterbox], opened

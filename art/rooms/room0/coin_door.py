@@ -20,7 +20,7 @@ def _on_panel(point, y):
 
 
 def build(room, x):
-    """Returns the door."""
+    """Returns the door, and the state of it standing open."""
     door = k.door(1.0, 2.05, k.paint("#1f9a9c"), limestone(), name="livingDoor", at=(x, 0, 0))
     leaf = k.part(door, "leaf")
     width, height = (PANEL[2] - PANEL[0]) * UNIT, (PANEL[3] - PANEL[1]) * UNIT
@@ -54,9 +54,8 @@ def build(room, x):
     k.sofa(material=k.fabric("#3f8f8f"), pillows=[k.fabric("#f0c060")] * 2, at=(0, 2.6, 0), parent=inside)
 
     view = camera((x + 0.15, -2.1, 1.35), (x, 0, 1.1), lens=30, level=True)
-    locked(room, "01door", view, leaf, panel, turn(leaf, z=2)).variant(
-        "01doorOpen", turn(leaf, z=78), show(inside)
-    )
+    opened = [turn(leaf, z=78), show(inside)]
+    locked(room, "01door", view, leaf, panel, turn(leaf, z=2)).variant("01doorOpen", opened)
     room.shot(
         "01doorEq0", camera(world(panel, (0.2, -1.1, 0.1)), world(panel), lens=50), spots={"cover": cover}
     )
@@ -67,4 +66,4 @@ def build(room, x):
         coin = concealed(lay("coin", 82 * UNIT, _on_panel(slot, -0.019), k.FACING, panel, centred=True))
         pad.overlay(f"01doorEq{number}", show(coin), margin=10)
     room.flat("01doorEqEnt", enter_key(ENTER[0], 750 - ENTER[1], "#1f9a9c"), (750, 750))
-    return door
+    return door, opened

@@ -108,18 +108,29 @@ def coin_row(ink=GOLD):
 
 
 COIN_PANEL = (600, 180)
+TALLY_HEIGHT = 90
 
 
-def coin_panel(held):
+def coin_panel(held, coin, coins):
     """The door's coin panel in small: its brass frame, its navy field and its five dark holes at the same
-    spacing, with a coin in the hole that a casket's coin belongs in."""
+    spacing, with a coin in the hole that a casket's coin belongs in.
+
+    Under it a tally of `coins` small coins, this casket's (`coin`, counted from 0) bright and the others pale,
+    says how many coins there are in all, so that five holes do not send the player looking for five."""
     width, height = COIN_PANEL
     body = block(0, 0, width, height, GOLD, 26) + block(12, 12, width - 24, height - 24, NAVY, 16)
     for slot in range(5):
         x = width / 2 + 106 * (slot - 2)
         body += disc(x, height / 2, 46, "#0f2438") + ring(x, height / 2, 45, 9, GOLD)
     body += _held_coin(width / 2 + 106 * (held - 2), height / 2)
-    return symbols.document(body, width, height)
+    tally = block(width / 2 - 150, height + 8, 300, TALLY_HEIGHT - 8, NAVY, 20)
+    for place in range(coins):
+        x, y = width / 2 + 92 * (place - (coins - 1) / 2), height + 8 + (TALLY_HEIGHT - 8) / 2
+        if place == coin:
+            tally += shifted(_held_coin(0, 0), x, y, 0.78)
+        else:
+            tally += disc(x, y, 32, "#f7cb4559") + ring(x, y, 26, 3, "#f7cb4580")
+    return symbols.document(body + tally, width, height + TALLY_HEIGHT)
 
 
 def declare(room):

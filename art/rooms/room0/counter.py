@@ -7,7 +7,7 @@ from symbols.drawing import block
 from workshop.studio import camera, decal, face_on, frame, hide, show, turn
 
 from .controls import number_wheel, shifted
-from .locks import answered, casket, opening
+from .locks import LID_AJAR, LID_OPEN, answered, casket, opening
 from .palette import CREAM, INK, LEMON, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep, world
 
@@ -44,7 +44,7 @@ def _masonry(root):
 
 
 def build(room, at):
-    """Returns the counter, and the state in which it has been given its handle."""
+    """Returns the counter, the state in which it has been given its handle, and the state of it open."""
     root = k.group("counter", at)
     _masonry(root)
     door = k.joint(root, "door", (0.46, -0.29, 0.5))
@@ -76,7 +76,10 @@ def build(room, at):
         k.plate(0.11, at=(0.27, 0.14, 0.38 + 0.014 * level), parent=floor)
 
     view = camera(world(root, (-0.1, -2.1, 1.0)), world(root, (0, -0.3, 0.62)), lens=44)
-    room.shot("03lid", view, spots={"door": door}).patch("03lidSet", handled)
+    shut = room.shot("03lid", view, spots={"door": door})
+    shut.patch("03lidSet", handled)
+    # Its close-up, once opened, shows the door standing ajar on its new handle.
+    shut.overlay("03lidSet_open", handled, turn(door, z=35), margin=16)
     opened = [*handled, turn(door, z=112), peep(box, 6)]
     shot = room.shot(
         "03lidOpen",
@@ -86,7 +89,8 @@ def build(room, at):
     )
     shot.lying("_panelC", lay("panel", 0.16, (0.25, -0.13, 0.38), (65, 0, 0), floor), margin=24)
     shot.lying("_remote", lay("remote", 0.26, (0.24, -0.16, 0), (0, -30, 80), floor), margin=24)
-    locked(
+    solved = answered(_food_lock(answer("d03lb")), 0.34, (0, -0.0005, 0), front)
+    shut = locked(
         room,
         "03lBox",
         frame(box, yaw=6, pitch=14, fill=0.76),
@@ -95,8 +99,9 @@ def build(room, at):
         turn(k.part(box, "lid"), x=-3),
         opened,
     )
+    shut.overlay("03lBox_open", turn(k.part(box, "lid"), x=LID_AJAR), solved)
     room.shot("03lBoxUp", face_on(world(lock), 0.34, rectangle=(30, 240, 720, 610)), opened)
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
-    solved = answered(_food_lock(answer("d03lb")), 0.34, (0, -0.0005, 0), front)
     opening(room, "03lBox", box, ("_key00", key), opened, solved, pitch=30)
-    return root, handled
+    shot.overlay("03lidOpen_boxOpen", turn(k.part(box, "lid"), x=LID_OPEN), solved, margin=16)
+    return root, handled, [*handled, turn(door, z=112)]

@@ -2,6 +2,7 @@
 
 import kit as k
 import symbols
+from workshop import answer
 from workshop.studio import camera, decal, frame, show, turn
 
 from . import controls
@@ -94,15 +95,17 @@ def _locker(room, floor, *state):
     tower = decal(symbols.svg("lighthouse"), 0.4, (0.155, -0.016, 1.1), parent=door)
     k.handle(0.14, k.chrome(), 0.007, at=(0.41, -0.016, 0.72), turn=(0, 90, 0), parent=door)
     near = camera(world(locker, (0.2, -1.6, 1.15)), world(locker, (0, -0.2, 1.03)), lens=48)
-    locked(room, "01sLid", near, locker, [wheels, tower], turn(door, z=-2.5), state)
+    shut = locked(room, "01sLid", near, locker, [wheels, tower], turn(door, z=-2.5), state)
+    solved = answered(controls.number_column(4, answer("d01sl")), 0.085, (0.35, -0.0245, 1.1), door)
+    shut.overlay("01sLid_open", turn(door, z=-40), solved)
     whole = camera(world(locker, (0.3, -2.1, 1.1)), world(locker, (0, -0.2, 0.92)), lens=36)
     opened = room.shot("01sLidOpen", whole, state, turn(door, z=-100))
     opened.lying("_barNet", lay("barNet", 1.6, (0, -0.08, 0.02), NET_UPRIGHT, locker))
-    return locker
+    return locker, turn(door, z=-100)
 
 
 def build(room, at):
-    """Returns the cupboard."""
+    """Returns the cupboard, the state of its doors standing open, and that of its locker open."""
     lining = k.planks("#ead2a8", 0.12)
     root = k.cabinet(
         (1.5, 0.52, 2.05),
@@ -138,14 +141,16 @@ def build(room, at):
     k.books(0.2, 0.26, (BLUE, CORAL, CREAM, NAVY), at=(0.34, -0.05, 0), parent=shelves[3])
 
     view = camera(world(root, (-0.2, -2.2, 1.3)), world(root, (0, -0.26, 1.08)), lens=30, level=True)
-    locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)])
+    shut = locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)])
+    # Unlocked, its key stays in the lock and the doors stand ajar.
+    shut.overlay("01shelf_open", turn(left, z=-28), turn(right, z=28), show(key))
     close = room.shot(
         "01shelfUp", camera(world(hole, (-0.28, -0.55, 0.1)), world(hole), lens=55), spots={"keyhole": hole}
     )
     close.patch("01shelfUpSet", show(key))
 
     opened = [turn(left, z=-125), turn(right, z=125), peep(shelves[2], 20, 1.5)]
-    locker = _locker(room, floor, opened)
+    locker, locker_open = _locker(room, floor, opened)
     inside = camera(world(root, (0, -2.2, 1.2)), world(root, (0, -0.26, 1.05)), lens=33, level=True)
     shot = room.shot(
         "01shelfOpen",
@@ -156,5 +161,8 @@ def build(room, at):
     shot.lying("_brush", lay("brush", 0.34, (-0.15, -0.14, 0), 15, shelves[0]))
     room.shot("01sToy", frame(train, pitch=6, fill=0.92), opened, spots={"clue": train})
     room.shot("01sMark", frame(abacus, pitch=0, fill=0.8, lens=60), opened, spots={"clue": abacus})
-    coin_casket(room, "01sBox", "B", box, lock, opened, open_pitch=22, solved=trees)
-    return root
+    box_open = coin_casket(room, "01sBox", "B", box, lock, opened, open_pitch=22, solved=trees)
+    # Inside the cupboard, what has been opened in it stands open.
+    shot.overlay("01shelfOpen_lidOpen", locker_open, margin=16)
+    shot.overlay("01shelfOpen_boxOpen", box_open, margin=16)
+    return root, [turn(left, z=-125), turn(right, z=125)], locker_open

@@ -56,13 +56,13 @@ def _train_box(room, table):
     keys = decal(_keys(), 0.34, (0, -0.0006, 0), parent=front)
     k.extrude(k.rectangle(0.2, 0.16, corner=0.03), 0.002, k.paint(CREAM), turn=k.FLAT, parent=top)
     decal(symbols.document(_engine(50, 50, 100)), 0.15, (0, 0, 0.002), "+z", parent=top)
-    coin_casket(room, "03box", "C", box, keys, pitch=32, open_pitch=48)
+    opened = coin_casket(room, "03box", "C", box, keys, pitch=32, open_pitch=48)
     room.shot("03boxUp", face_on(world(front), 0.34), hide(keys))
-    return box
+    return box, opened
 
 
 def build(room):
-    """Returns the table and its chair."""
+    """Returns the table and its chair, and the state of the box on the table open."""
     table = k.round_table(0.5, TABLE_HEIGHT, k.paint(CREAM), teak(), name="table", at=TABLE)
     k.box((0.32, 0.3, 0.006), k.fabric(NAVY), at=(-0.2, -0.18, TABLE_HEIGHT), turn=-12, parent=table)
     k.tumbler(0.035, 0.12, "#ffd24a", at=(-0.2, 0.22, TABLE_HEIGHT), parent=table)
@@ -71,7 +71,7 @@ def build(room):
     chair = k.chair(k.paint(CREAM), k.fabric(BLUE), name="chair", at=(-1.92, -0.5, 0), turn=16, scale=1.08)
     quilt = _quilt(0.42, at=(0, 0.15, 0.72), turn=(-10, 0, 0), parent=chair)
     scenery.parasol(1.2, 2.75, at=(-1.5, 0.25, 0))
-    box = _train_box(room, table)
+    box, box_open = _train_box(room, table)
 
     shot = room.shot(
         "03table",
@@ -80,4 +80,4 @@ def build(room):
     )
     shot.lying("_pieceB", lay("pieceB", 0.23, (-0.22, -0.2, TABLE_HEIGHT + 0.006), (40, 0, -8), table))
     room.shot("03chair", frame(quilt, yaw=14, pitch=14, fill=0.74), spots={"clue": quilt})
-    return [table, chair]
+    return [table, chair], box_open

@@ -9,7 +9,7 @@ import symbols
 from workshop.studio import camera, frame, show, turn
 
 from . import controls, gate
-from .locks import casket, coin_casket, digits, plate
+from .locks import answered, casket, coin_casket, digits, plate
 from .palette import BLUE, CREAM, MAGENTA, NAVY, TURQUOISE, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep
 
@@ -157,25 +157,31 @@ def _cabinet(room, at):
         k.box((0.36, 0.2, 0.06), k.fabric(colour), 0.026, at=(0.25, 0.12, 0.06 * level), parent=floor)
 
     view = camera(Vector(at) + Vector((0.05, -2.0, 1.05)), Vector(at) + Vector((0, -0.25, 0.56)), lens=46)
-    locked(room, "00shelf", view, cabinet, lock, turn(door, z=-1.5))
+    shut = locked(room, "00shelf", view, cabinet, lock, turn(door, z=-1.5))
+    # Opened, the door stands ajar with its shells turned to the answer.
+    shells = answered(controls.sea_quilt(digits("d00s")), 0.42, (0, -0.0045, 0), k.part(cabinet, "leftFace"))
+    shut.overlay("00shelf_open", turn(door, z=-32), shells)
     opened = [turn(door, z=-112), peep(box, 4.5)]
     inside = camera(
         Vector(at) + Vector((0.05, -1.8, 0.85)), Vector(at) + Vector((-0.02, -0.25, 0.48)), lens=48
     )
     shot = room.shot("00shelfOpen", inside, opened, spots={"00sBox": box})
     shot.lying("_pieceA", lay("pieceA", 0.22, (0.25, -0.05, 0), (62, 0, 0), floor))
-    coin_casket(room, "00sBox", "A", box, pad, opened, open_pitch=24)
-    return cabinet
+    box_open = coin_casket(room, "00sBox", "A", box, pad, opened, open_pitch=24)
+    shot.overlay("00shelfOpen_boxOpen", box_open, margin=16)
+    return cabinet, turn(door, z=-112)
 
 
 def build(room, right):
-    """The corner reaches to x = `right`. Returns all that can be tapped in it."""
+    """The corner reaches to x = `right`. Returns all that can be tapped in it, and the state of its cabinet
+    open."""
     way_out = gate.build(room, (-3.72, WALL_Y - 0.4, 0))
     trees = _trees(room)
     flight, star = _stairs(room, right)
-    cabinet = _cabinet(room, (-0.2, 0.68, 0))
+    cabinet, cabinet_open = _cabinet(room, (-0.2, 0.68, 0))
     view = camera((-1.9, -4.4, 1.7), (-1.9, 1, 1.3), lens=39, level=True)
     x, y = view.project(star)
     view = view.window((375 + x - TWINKLE[0], 375 + y - TWINKLE[1]), (750, 750))
-    room.shot("00L", view, spots={"00gate": way_out, "00tree": trees, "00shelf": cabinet})
-    return [way_out, trees, cabinet, flight]
+    corner = room.shot("00L", view, spots={"00gate": way_out, "00tree": trees, "00shelf": cabinet})
+    corner.overlay("00L_shelfOpen", cabinet_open)
+    return [way_out, trees, cabinet, flight], cabinet_open

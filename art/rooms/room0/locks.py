@@ -11,6 +11,8 @@ from .staging import concealed, framed, lay, locked
 
 COINS = "ABC"
 LID_OPEN = -100
+# Once a casket is open, its close-up shows the lid raised a little, so that it no longer looks locked.
+LID_AJAR = -28
 PANEL_WIDTH = 0.32
 
 
@@ -75,11 +77,13 @@ def casket(size, material, **placing):
 
 def coin_casket(room, key, coin, box, lock, *state, pitch=16, open_pitch=38, solved=()):
     """A casket's close-ups. Inside its lid, a copy of the door's coin panel shows where its coin belongs.
-    `solved` is the state of its lock once open."""
+    `solved` is the state of its lock once open. Returns the state of the casket open, for the views round it."""
     slots = [slot for slot, filled in enumerate(digits("d01d")) if filled]
-    rings = coin_panel(slots[COINS.index(coin)])
+    rings = coin_panel(slots[COINS.index(coin)], COINS.index(coin), len(COINS))
     decal(rings, PANEL_WIDTH, (0, 0, -0.017), "-z", "-y", k.part(box, "top"), glow=0.25)
     prize = lay("coin", 0.095, (0, 0, 0), (35, 0, 0), k.part(box, "inside"))
     camera = frame(box, yaw=6, pitch=pitch, fill=0.74)
-    locked(room, key, camera, box, lock, turn(k.part(box, "lid"), x=-3), *state)
+    shut = locked(room, key, camera, box, lock, turn(k.part(box, "lid"), x=-3), *state)
+    shut.overlay(f"{key}_open", turn(k.part(box, "lid"), x=LID_AJAR), solved)
     opening(room, key, box, (f"_coin{coin}", prize), *state, solved, pitch=open_pitch)
+    return [turn(k.part(box, "lid"), x=LID_OPEN), solved]

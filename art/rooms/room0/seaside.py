@@ -50,9 +50,9 @@ def build(room):
         k.sun(bearing=-30, height=42, strength=2.7)
         _surroundings()
         _flower_bed()
-        table = dining.build(room)
-        grill = barbecue.build(room, (0.58, 0.55, 0))
-        cupboard, handled = counter.build(room, (1.95, 0.88, 0))
+        table, box_open = dining.build(room)
+        grill, burning = barbecue.build(room, (0.58, 0.55, 0))
+        cupboard, handled, hatch_open = counter.build(room, (1.95, 0.88, 0))
         tiles, dirt = floor_tiles.build(room, (1.3, -0.45, 0))
 
         spots = {"03bbq": grill, "03lid": cupboard, "03floorDirt": tiles}
@@ -62,3 +62,8 @@ def build(room):
         for shot, dirty, with_handle in ((corner, "03C_dirt", "03C_hand"), (view, "03_dirt", "03_lidHand")):
             shot.overlay(dirty, show(dirt), margin=12)
             shot.overlay(with_handle, handled, margin=16)
+        # The grill once lit and the hatch once opened are seen so from further off too.
+        for shot, prefix in ((corner, "03C"), (view, "03")):
+            shot.overlay(f"{prefix}_bbqOpen", burning, margin=16)
+            shot.overlay(f"{prefix}_lidOpen", hatch_open, margin=16)
+        view.overlay("03_boxOpen", box_open, margin=16)

@@ -1,0 +1,107 @@
+#include "core/flags.h"
+#include "core/global_data.h"
+#include "engine/assets.h"
+#include "engine/inspect.h"
+#include "engine/internal/placement.h"
+#include "engine/widgets/image.h"
+#include "support/fixture_game.h"
+
+namespace {
+
+// The terrace's own views, as shipped: whatever has been opened there must look open from every view that
+// shows it, or a player takes a solved lock for a failed one and tries it again.
+class OpenedThings : public FixtureGame {
+protected:
+    // Stands anew in main view `view` (00 lies between 03 on its left and 01 on its right), and taps each of
+    // `closer` in turn.
+    void lookFrom(const std::string& view, const Names& closer) {
+        reenter();
+        const std::string here = KQGD::NewRoomMainTP.name();
+        if (here != view && here != "00") press({here == "01" ? "BtnLeft" : "BtnRight"});
+        if (view != "00" && KQGD::NewRoomMainTP.name() != view)
+            press({view == "01" ? "BtnRight" : "BtnLeft"});
+        ASSERT_EQ(KQGD::NewRoomMainTP.name(), view);
+        for (const std::string& name : closer) press({name});
+    }
+
+    static bool shown(const std::string& key) {
+        const engine::Picture wanted = engine::findPicture(key);
+        if (!wanted) return false;
+        for (const engine::Object object : engine::allObjects()) {
+            const auto* image = object.get<engine::Image>();
+            if (image && object.isActive() && image->picture() == wanted) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
+    struct Case {
+        const char* view;
+        Names closer;  // None for the main view itself.
+        const char* flag;
+        const char* overlay;
+        Names given = {};  // Flags that the way in needs.
+    };
+    const Case cases[] = {
+        {"00", {}, "00doorOpen", "00_doorOpen"},
+        {"00", {}, "00shelfOpen", "00_shelfOpen"},
+        {"00", {"00L"}, "00shelfOpen", "00L_shelfOpen"},
+        {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open"},
+        {"01", {}, "01doorOpen", "01_doorOpen"},
+        {"01", {}, "01eqOpen", "01_eqOpen"},
+        {"01", {}, "01shelfOpen", "01_shelfOpen"},
+        {"01", {}, "01sLidOpen", "01_lidOpen", {"01shelfOpen"}},
+        {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
+        {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
+        {"03", {}, "03bbqOpenBurn", "03_bbqOpen"},
+        {"03", {}, "03lidOpen", "03_lidOpen"},
+        {"03", {}, "03boxOpen", "03_boxOpen"},
+        {"03", {"03C", "btnDetail_03lidSet"}, "03lidOpen", "03lidSet_open", {"03lidSet"}},
+        {"03", {"03C"}, "03bbqOpenBurn", "03C_bbqOpen"},
+        {"03", {"03C"}, "03lidOpen", "03C_lidOpen"},
+        {"00",
+         {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen", "btnDetail_00sBox", "BtnBack"},
+         "00sBoxOpen",
+         "00shelfOpen_boxOpen",
+         {"00shelfOpen"}},
+        {"01", {"01shelf", "btnDetail_01shelfOpen"}, "01sLidOpen", "01shelfOpen_lidOpen", {"01shelfOpen"}},
+        {"01", {"01shelf", "btnDetail_01shelfOpen"}, "01sBoxOpen", "01shelfOpen_boxOpen", {"01shelfOpen"}},
+        {"03",
+         {"03C", "btnDetail_03lidSet", "btnDetail_03lidOpen"},
+         "03lBoxOpen",
+         "03lidOpen_boxOpen",
+         {"03lidSet", "03lidOpen"}},
+    };
+    for (const Case& row : cases) {
+        ASSERT_TRUE(engine::findPicture(row.overlay)) << row.overlay;
+        for (const std::string& flag : row.given) KQD::set(flag);
+        KQD::setIt(row.flag, 0);
+        lookFrom(row.view, row.closer);
+        EXPECT_FALSE(shown(row.overlay)) << row.overlay << " before " << row.flag;
+        KQD::set(row.flag);
+        lookFrom(row.view, row.closer);
+        EXPECT_TRUE(shown(row.overlay)) << row.overlay << " after " << row.flag;
+        for (const std::string& flag : row.given) KQD::setIt(flag, 0);
+        KQD::setIt(row.flag, 0);
+    }
+}
+
+// Only the hatch's door asks for its handle: the lemons and the bottle on the counter above it are no part of
+// it.
+TEST_F(OpenedThings, TheCounterTopSaysNothingOfTheHandle) {
+    lookFrom("03", {"03C", "btnDetail_03lid"});
+    engine::Rect view{};
+    for (const engine::Placed& placed : engine::placeObjects()) {
+        if (placed.object == KQ_4Ga_Detail::currentLayer()) view = placed.bounds();
+    }
+    ASSERT_GT(view.width, 0);
+    // The bowl of lemons stands on the counter, above the door's left half.
+    game().tap(platform::Vec2{view.x + 0.31F * view.width, view.y + 0.2F * view.height});
+    game().wait(0.2);
+    EXPECT_EQ(game().text("DialogText"), std::nullopt);
+    game().settle();
+    EXPECT_EQ(messageAfter("btnDetail_03lidOperate"), "The handle is missing.");
+}
+
+}  // namespace
