@@ -1,7 +1,10 @@
 #include "content/explorer.h"
 
+#include <cmath>
+
 #include "core/content.h"
 #include "core/content_tables.h"
+#include "core/global_data.h"
 #include "core/layout.h"
 #include "core/objects.h"
 #include "core/text.h"
@@ -9,6 +12,7 @@
 #include "engine/inspect.h"
 #include "engine/scenes.h"
 #include "engine/timers.h"
+#include "engine/widgets/image.h"
 #include "platform/prefs.h"
 #include "play/inventory.h"
 #include "play/item_bar.h"
@@ -77,6 +81,20 @@ void Explorer::explore() {
     for (const auto& [line, reachable] : reachable_) {
         if (!reachable) problems.insert(line);
     }
+    // A row that answers "locked" until the thing is open makes the same kind of lock as a pad.
+    for (const content::Row& row : sources_.tables.at(DetailTable.name)) {
+        const auto flag = row.find("flag");
+        if (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont")) {
+            lockViews[row.at("key") + "Open"].insert(row.at("key"));
+        }
+    }
+    // Whatever main view leads to a lock's close-up shows that lock too.
+    for (auto& [flag, views] : lockViews) {
+        for (const std::string& closeUp : std::set(views)) {
+            if (const auto found = mainViewsOf_.find(closeUp); found != mainViewsOf_.end())
+                views.insert(found->second.begin(), found->second.end());
+        }
+    }
     // Some spots accept a variant of their item that the game never hands out.
     for (const std::string& item : itemsAskedFor_) {
         if (!queued_.contains("item " + item)) problems.erase("items: picture " + item + " is missing");
@@ -96,7 +114,9 @@ void Explorer::queueItem(const std::string& item) {
 }
 
 void Explorer::visitMainView(const std::string& key) {
+    seeing_ = key;
     everyBranch([] { KQ_4Ga_Main::Instance->MakeMainView(btnTag::MakeMainNoTag); });
+    seeing_.clear();
     if (!engine::findPicture(key + "blur")) report("picture " + key + "blur is missing");
     const std::string back = KQ_DB::GetStringFromRevertMain("backRoom", key).value_or("");
     if (findViewGroup(key)->exits.back && findViewGroup(back) == nullptr) {
@@ -117,6 +137,7 @@ void Explorer::visitTag(const std::string& tag) {
     if (const std::string back = backTarget(tag); !back.empty())
         queueTag(back, {.mainView = origin_.mainView});
 
+    seeing_ = tag;
     everyBranch([&] {
         const engine::Object before = currentLayer();
         isPickup(tag) ? KQ_4Ga_TouchDetail::TouchEventDetail(tag) : makeDetailView(tag);
@@ -129,6 +150,7 @@ void Explorer::visitTag(const std::string& tag) {
             }
         });
     });
+    seeing_.clear();
 }
 
 void Explorer::visitItem(const std::string& item) {
@@ -149,6 +171,9 @@ void Explorer::visitItem(const std::string& item) {
 
 void Explorer::visitPad(const Pad& pad, const std::string& view) {
     pads.insert(&pad);
+    // A pad that opens a thing is seen in that thing's close-up; one that plays an event, in its own view.
+    const std::string opened = pad.event != nullptr ? pad.event : pad.opens + std::string("Open");
+    lockViews[opened].insert(pad.opens != nullptr ? pad.opens : view);
     std::vector<std::string> selections = piecesOf(pad);
     for (const std::string& piece : selections) queueItem(piece);
     selections.emplace_back();
@@ -216,6 +241,7 @@ void Explorer::playOut(const Action& action) {
     action();
     while (engine::hasDelayedCalls() || engine::isFading()) game_.wait(engine::frameSeconds);
     listening_ = false;
+    if (!seeing_.empty()) sights[seeing_].push_back({supposed_, drawing()});
     noteGains();
     if (engine::activeScene() == kGameScene) noteTargets();
 }
@@ -263,6 +289,7 @@ void Explorer::noteTargets() {
         const auto tag = closeUp ? between(object.name(), "btnDetail_", "") : object.name();
         if (!tag) continue;
         queueTag(*tag, here);
+        if (!closeUp) mainViewsOf_[*tag].insert(view);
         // A spot may lie under an item for a while; it is at fault only if it is covered in every state.
         if (object.size().x > 0 || sources_.gaps.empty()) {
             const std::string line = "room" + std::to_string(KQGD::roomID) + ": spot " + *tag + " of " +
@@ -270,6 +297,22 @@ void Explorer::noteTargets() {
             reachable_[line] |= touchable.contains(object.name());
         }
     }
+}
+
+Explorer::Drawing Explorer::drawing() const {
+    Drawing drawn;
+    const std::function<void(engine::Object, int, int)> walk = [&](engine::Object object, int x, int y) {
+        if (!object.isActive()) return;
+        x += static_cast<int>(std::lround(object.position().x));
+        y += static_cast<int>(std::lround(object.position().y));
+        const auto* image = object.get<engine::Image>();
+        if (image != nullptr && image->picture() && object.opacity() > 0.01F)
+            drawn.emplace_back(image->picture().get(), x, y);
+        for (const engine::Object child : object.children()) walk(child, x, y);
+    };
+    const engine::Object layer = currentLayer();
+    walk(layer && layer.isActive() ? layer : KQGD::NewRoomMainTP, 0, 0);
+    return drawn;
 }
 
 void Explorer::hear(const platform::console::Message& message) {
