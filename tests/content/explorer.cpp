@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/questions.h"
 #include "core/content.h"
 #include "core/content_tables.h"
 #include "core/global_data.h"
@@ -214,9 +215,9 @@ void Explorer::everyBranch(const Action& action) {
     answers_.clear();
     do {
         playOut([&] {
-            KQD::questionListener = [this](const std::string& key) { answer(key); };
+            questions::listen([this](const std::string& key) { answer(key); });
             action();
-            KQD::questionListener = nullptr;
+            questions::listen(nullptr);
         });
         // The next branch answers the last "no" with a "yes".
         while (!answers_.empty() && answers_.back()) answers_.pop_back();
