@@ -31,7 +31,6 @@ const std::set<std::string> kStillUnchanged = {
     "room0: 01 looks the same once 01eqOpen is set",
     "room0: 01 looks the same once 01shelfOpen is set",
     "room0: 01door looks the same once 01doorOpen is set",
-    "room0: 01doorEqUp looks the same once 01doorOpen is set",
     "room0: 01eq looks the same once 01eqOpen is set",
     "room0: 01sBox looks the same once 01sBoxOpen is set",
     "room0: 01sLid looks the same once 01sLidOpen is set",
@@ -62,7 +61,6 @@ const std::set<std::string> kStillUnchanged = {
     "room12: 121 looks the same once 121shelfOpen is set",
     "room12: 121box looks the same once 121boxOpen is set",
     "room12: 121door looks the same once 121doorOpen is set",
-    "room12: 121doorUpOpen looks the same once 121doorOpen is set",
     "room12: 121drw looks the same once 121drwOpen is set",
     "room12: 121shBox looks the same once 121shBoxOpen is set",
     "room12: 121shelf looks the same once 121shelfOpen is set",
@@ -79,7 +77,6 @@ const std::set<std::string> kStillUnchanged = {
     "room16: 161 looks the same once 161doorOpen is set",
     "room16: 161 looks the same once 161drwOpen is set",
     "room16: 161door looks the same once 161doorOpen is set",
-    "room16: 161doorUpOpen looks the same once 161doorOpen is set",
     "room16: 161drw looks the same once 161drwOpen is set",
     "room2: 20 looks the same once 20boxOpen is set",
     "room2: 20 looks the same once 20shelfOpen is set",
@@ -94,7 +91,6 @@ const std::set<std::string> kStillUnchanged = {
     "room4: 40shBox looks the same once 40shBoxOpen is set",
     "room4: 40shBox2 looks the same once 40shBox2Open is set",
     "room4: 40shelf looks the same once 40shelfOpen is set",
-    "room4: 40shelfUp looks the same once 40shelf is set",
     "room4: 41 looks the same once 41ROpen is set",
     "room4: 41R looks the same once 41ROpen is set",
     "room4: 41boxOpen looks the same once 41boxOpenOpen is set",
@@ -187,18 +183,15 @@ protected:
             for (const std::string& view : views) {
                 const auto sights = explorer.sights.find(view);
                 if (sights == explorer.sights.end()) continue;
-                std::set<Explorer::Drawing> shut;
-                std::set<Explorer::Drawing> open;
-                for (const Explorer::Sight& sight : sights->second)
-                    (sight.supposed.contains(flag) ? open : shut).insert(sight.drawing);
                 checked.insert(view);
-                if (open != shut && !open.empty()) continue;
-                if (reasons.contains(view)) continue;
+                if (!Explorer::looksTheSame(sights->second, flag) || reasons.contains(view)) continue;
                 unchanged.insert(fmt::format("{}{} looks the same once {} is set", roomOf(view), view, flag));
             }
         }
         for (const auto& [view, reason] : reasons.items()) {
             if (!checked.contains(view)) problems.insert("unchanged_views.json: " + view + " shows no lock");
+            if (!reason.is_string() || reason.get<std::string>().empty())
+                problems.insert("unchanged_views.json: " + view + " needs a reason in words");
         }
         return unchanged;
     }
@@ -228,7 +221,8 @@ TEST_F(ContentCheck, NothingIsMissingHiddenOrOutOfReach) {
         if (!kStillUnchanged.contains(line)) problems.insert(line);
     }
     for (const std::string& line : kStillUnchanged) {
-        if (!unchanged.contains(line)) problems.insert("mended, so take it off the known list: " + line);
+        if (!unchanged.contains(line))
+            problems.insert("no longer found (mended?), so take it off the known list: " + line);
     }
 
     EXPECT_TRUE(problems.empty()) << fmt::format("{} problems:\n{}", problems.size(),

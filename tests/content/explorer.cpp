@@ -83,11 +83,19 @@ void Explorer::explore() {
         if (!reachable) problems.insert(line);
     }
     // A row that answers "locked" until the thing is open makes the same kind of lock as a pad.
+    std::set<std::string> lockedRows;
     for (const content::Row& row : sources_.tables.at(DetailTable.name)) {
         const auto flag = row.find("flag");
         if (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont")) {
             lockViews[row.at("key") + "Open"].insert(row.at("key"));
+            lockedRows.insert(row.at("key"));
         }
+    }
+    // A pad that plays an event is seen in its own view, unless that lies inside such a row's close-up: once
+    // the row's thing is open, its spot leads past the pad, which is not seen again.
+    for (const auto& [flag, view] : eventPadViews_) {
+        const auto inside = [&](const std::string& key) { return view.starts_with(key); };
+        if (std::ranges::none_of(lockedRows, inside)) lockViews[flag].insert(view);
     }
     // Whatever main view leads to a lock's close-up shows that lock too.
     for (auto& [flag, views] : lockViews) {
@@ -172,9 +180,12 @@ void Explorer::visitItem(const std::string& item) {
 
 void Explorer::visitPad(const Pad& pad, const std::string& view) {
     pads.insert(&pad);
-    // A pad that opens a thing is seen in that thing's close-up; one that plays an event, in its own view.
-    const std::string opened = pad.event != nullptr ? pad.event : pad.opens + std::string("Open");
-    lockViews[opened].insert(pad.opens != nullptr ? pad.opens : view);
+    // A pad that opens a thing is seen in that thing's close-up.
+    if (pad.opens != nullptr) {
+        lockViews[pad.opens + std::string("Open")].insert(pad.opens);
+    } else if (pad.event != nullptr) {
+        eventPadViews_.emplace(pad.event, view);
+    }
     std::vector<std::string> selections = piecesOf(pad);
     for (const std::string& piece : selections) queueItem(piece);
     selections.emplace_back();
@@ -298,6 +309,13 @@ void Explorer::noteTargets() {
             reachable_[line] |= touchable.contains(object.name());
         }
     }
+}
+
+bool Explorer::looksTheSame(const std::vector<Sight>& builds, const std::string& flag) {
+    std::set<Drawing> shut;
+    std::set<Drawing> open;
+    for (const Sight& build : builds) (build.supposed.contains(flag) ? open : shut).insert(build.drawing);
+    return open.empty() || open == shut;
 }
 
 Explorer::Drawing Explorer::drawing() const {

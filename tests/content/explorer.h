@@ -37,6 +37,8 @@ public:
         Drawing drawing;
     };
     std::map<std::string, std::vector<Sight>> sights;  // By tag or main view key.
+    /// Whether the builds draw the same whatever the flag says. A view that never asks it looks the same.
+    static bool looksTheSame(const std::vector<Sight>& builds, const std::string& flag);
     /// Each lock by the flag that it sets once open, with the close-ups and main views that show it.
     std::map<std::string, std::set<std::string>> lockViews;
 
@@ -85,4 +87,5 @@ private:
     std::map<std::string, bool> reachable_;  // By the line that would report the spot as hidden.
     std::string seeing_;                     // The view whose builds are being noted, if any.
     std::map<std::string, std::set<std::string>> mainViewsOf_;  // Tags, by the main views that lead to them.
+    std::map<std::string, std::string> eventPadViews_;          // By the flag of the event.
 };
