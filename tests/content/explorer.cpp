@@ -97,10 +97,10 @@ void Explorer::explore() {
         const auto inside = [&](const std::string& key) { return view.starts_with(key); };
         if (std::ranges::none_of(lockedRows, inside)) lockViews[flag].insert(view);
     }
-    // Whatever main view leads to a lock's close-up shows that lock too.
+    // Whatever view leads to a lock's close-up, a main view or a close-up around it, shows that lock too.
     for (auto& [flag, views] : lockViews) {
         for (const std::string& closeUp : std::set(views)) {
-            if (const auto found = mainViewsOf_.find(closeUp); found != mainViewsOf_.end())
+            if (const auto found = leadingViews_.find(closeUp); found != leadingViews_.end())
                 views.insert(found->second.begin(), found->second.end());
         }
     }
@@ -301,7 +301,7 @@ void Explorer::noteTargets() {
         const auto tag = closeUp ? between(object.name(), "btnDetail_", "") : object.name();
         if (!tag) continue;
         queueTag(*tag, here);
-        if (!closeUp) mainViewsOf_[*tag].insert(view);
+        leadingViews_[*tag].insert(closeUp ? here.tag : view);
         // A spot may lie under an item for a while; it is at fault only if it is covered in every state.
         if (object.size().x > 0 || sources_.gaps.empty()) {
             const std::string line = "room" + std::to_string(KQGD::roomID) + ": spot " + *tag + " of " +

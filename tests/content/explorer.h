@@ -86,6 +86,6 @@ private:
     std::set<std::string> itemsAskedFor_;
     std::map<std::string, bool> reachable_;  // By the line that would report the spot as hidden.
     std::string seeing_;                     // The view whose builds are being noted, if any.
-    std::map<std::string, std::set<std::string>> mainViewsOf_;  // Tags, by the main views that lead to them.
-    std::map<std::string, std::string> eventPadViews_;          // By the flag of the event.
+    std::map<std::string, std::set<std::string>> leadingViews_;  // Tags, by the views that lead to them.
+    std::map<std::string, std::string> eventPadViews_;           // By the flag of the event.
 };
