@@ -10,45 +10,58 @@ from tempfile import TemporaryDirectory
 from .framing import SIDE, across, under_header, zoomed_item
 from .game import playing
 
-READS = ("assets/room0/*", "assets/items/*", "assets/interface/*", "content/scenes/4_Game.json")
+READS = (
+    "assets/room0/*",
+    "assets/room10/*",
+    "assets/room14/*",
+    "assets/items/*",
+    "assets/interface/*",
+    "content/scenes/4_Game.json",
+    "content/scenes/z_Debug.json",
+)
 
+# The pages show only views that hold no clue: a bedside table with a mug on it, and a garden door that has
+# lost its knob, whose use needs no telling.
 SPARE = "match"
-PICK_UP_AT, USE_AT, HINT_Y = (70, -212), (-6, -64), 112
-TO_THE_TABLE = ("BtnLeft", "03table")
-PIECE = "btnDetail__pieceB"
-KEY_IN_LOCK_SECONDS = 1.45
-ROOM_ABOVE_HEADER = 130
+PICK_UP_AT, USE_AT = (70, -212), (-6, -64)
+PICK_UP_SCALE = 1.2  # The mug stands high in its view: closer, the screen's own header is cut away.
+BEDROOM, TO_THE_MUG = "141", ("141drR",)
+MUG = "btnDetail__mug"
+GARDEN, TO_THE_DOOR = "100", ("100door", "btnDetail_100doorUp")
+KNOB, KNOB_HOLE = "doorKnob", "btnDetail_100doorUpOperate"
+KNOB_IN_PLACE_SECONDS = 1.45
 
 
 def _pick_up(save):
-    with playing(save, [SPARE]) as game:
-        game.tap(*TO_THE_TABLE)
-        yield "howto00", under_header(game, game.centre_of(PIECE), PICK_UP_AT, 0.9)
+    with playing(save, [SPARE], room=BEDROOM) as game:
+        game.tap(*TO_THE_MUG)
+        yield "howto00", under_header(game, game.centre_of(MUG), PICK_UP_AT, PICK_UP_SCALE)
 
 
 def _select_and_zoom(save):
     # What is found last lies first, so the spare item is handed out on a second launch.
-    with playing(save) as game:
-        game.tap(*TO_THE_TABLE, PIECE)
-    with playing(save, [SPARE]) as game:
+    with playing(save, room=BEDROOM) as game:
+        game.tap(*TO_THE_MUG, MUG)
+    with playing(save, [SPARE], room=BEDROOM) as game:
+        game.tap(*TO_THE_MUG)
         yield "howto10", across(game)
         yield "howto20", across(game)
-        game.tap("p_pieceB")
+        game.tap("p_mug")
         yield "howto11", across(game)
-        game.tap("p_pieceB")
+        game.tap("p_mug")
         yield "howto01", zoomed_item(game)
 
 
 def _use(save):
-    with playing(save, [SPARE, "key01sh"]) as game:
-        game.tap("BtnRight", "01shelf", "btnDetail_01shelfUp")
-        keyhole = game.centre_of("btnDetail_01shelfOperate")
-        yield "howto30", under_header(game, keyhole, USE_AT, 0.82)
-        game.tap("p_key01sh")
-        yield "howto31", under_header(game, keyhole, USE_AT, 0.82)
-        game.send("tap btnDetail_01shelfOperate")
-        game.send(f"wait {KEY_IN_LOCK_SECONDS}")
-        yield "howto32", under_header(game, keyhole, USE_AT, 0.82)
+    with playing(save, [SPARE, KNOB], room=GARDEN) as game:
+        game.tap(*TO_THE_DOOR)
+        hole = game.centre_of(KNOB_HOLE)
+        yield "howto30", under_header(game, hole, USE_AT, 0.82)
+        game.tap(f"p_{KNOB}")
+        yield "howto31", under_header(game, hole, USE_AT, 0.82)
+        game.send(f"tap {KNOB_HOLE}")
+        game.send(f"wait {KNOB_IN_PLACE_SECONDS}")
+        yield "howto32", under_header(game, hole, USE_AT, 0.82)
 
 
 def _combine(save):
@@ -59,8 +72,10 @@ def _combine(save):
 
 
 def _ask_for_a_hint(save):
-    with playing(save, notch=ROOM_ABOVE_HEADER) as game:
-        yield "howto50", across(game, "BtnHint", HINT_Y)
+    # Where one is stuck before the door's knob is found; the header lies at the top, as in the game.
+    with playing(save, room=GARDEN) as game:
+        game.tap(*TO_THE_DOOR)
+        yield "howto50", across(game)
 
 
 def make(folder):

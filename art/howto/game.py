@@ -58,26 +58,26 @@ class Game:
         self.send(f"shot {file}")
         return Image.open(file).convert("RGB")
 
-    def _enter(self, items):
-        """The debug screen hands out the items and its switch for the ads leads straight into the game."""
+    def _enter(self, items, room):
+        """The debug screen hands out the items, and its switch for the ads leads straight into the game, or
+        its button for a room into that room."""
         self.send("settle")
         self.tap(*(f"btn_{digit}" for digit in ACCESS_CODE))
         self.send(DEBUG_LIST_TO_ITEMS)
         self.send("wait 2")
-        self.tap(*reversed(items), "BtnAdOff")
+        self.tap(*reversed(items), room or "BtnAdOff")
 
 
 @contextmanager
-def playing(folder, items=(), notch=0):
-    """The game at its first view, with `items` added at the left. It keeps its save in `folder`."""
+def playing(folder, items=(), room=None):
+    """The game at its first view or at the main view `room`, with `items` added at the left. It keeps its
+    save in `folder`."""
     config = folder / "config.json"
     config.write_text(json.dumps(CONFIG))
     command = [
         _driver(),
         "--size",
         SCREEN,
-        "--safe-area",
-        f"{notch},0",
         "--config",
         config,
         "--scene",
@@ -87,5 +87,5 @@ def playing(folder, items=(), notch=0):
     pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "stderr": subprocess.DEVNULL}
     with subprocess.Popen(command, env=environment, text=True, **pipes) as process:
         game = Game(process, folder)
-        game._enter(items)
+        game._enter(items, room)
         yield game

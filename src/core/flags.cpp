@@ -34,7 +34,6 @@ void setTouchLock(int locked) {
 }  // namespace
 
 int itKey(const std::string& key) {
-    if (questionListener) questionListener(key);
     return prefs::getInt(key);
 }
 
@@ -44,14 +43,6 @@ std::string strKey(const std::string& key) {
 
 float floatKey(const std::string& key) {
     return prefs::getFloat(key);
-}
-
-bool Yes(const std::string& key) {
-    return itKey(key) == 1;
-}
-
-bool No(const std::string& key) {
-    return itKey(key) == 0;
 }
 
 void setIt(const std::string& key, int value) {

@@ -24,19 +24,7 @@ const char* byFlag(const std::string& flag, const char* before, const char* afte
 }
 
 bool isSelected(const std::string& item) {
-    if (item.empty()) return false;
-    if (KQD::questionListener) KQD::questionListener(item);
-    return KQGD::selectedParts == item;
-}
-
-bool isAnySelected(Names items) {
-    return std::ranges::any_of(items, isSelected);
-}
-
-bool use(const std::string& item) {
-    if (!isSelected(item)) return false;
-    KQ_4Ga_Item::deleteSelectPartsRoutine();
-    return true;
+    return !item.empty() && KQGD::selectedParts == item;
 }
 
 void mainSpots(Names tags) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "core/flags.h"
 #include "play/events.h"
+#include "play/items.h"
 #include "play/pad_builders.h"
 #include "scene/area.h"
 #include "scene/detail_layer.h"
@@ -35,10 +37,17 @@ using Names = std::initializer_list<const char*>;
 bool allSet(Names flags);
 /// `before` while the flag is 0, else `after`.
 const char* byFlag(const std::string& flag, const char* before, const char* after);
+/// Every question about the selected item goes through here, for the same reason as `KQD::itKey`.
 bool isSelected(const std::string& item);
-bool isAnySelected(Names items);
+inline bool isAnySelected(Names items) {
+    return std::ranges::any_of(items, isSelected);
+}
 /// Consumes the item if it is the selected one, and says whether it was.
-bool use(const std::string& item);
+inline bool use(const std::string& item) {
+    if (!isSelected(item)) return false;
+    KQ_4Ga_Item::deleteSelectPartsRoutine();
+    return true;
+}
 
 // Main views. A hot spot without a rectangle takes the one that the room picture has under its name.
 

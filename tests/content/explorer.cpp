@@ -1,7 +1,11 @@
 #include "content/explorer.h"
 
+#include <cmath>
+
+#include "content/questions.h"
 #include "core/content.h"
 #include "core/content_tables.h"
+#include "core/global_data.h"
 #include "core/layout.h"
 #include "core/objects.h"
 #include "core/text.h"
@@ -9,6 +13,7 @@
 #include "engine/inspect.h"
 #include "engine/scenes.h"
 #include "engine/timers.h"
+#include "engine/widgets/image.h"
 #include "platform/prefs.h"
 #include "play/inventory.h"
 #include "play/item_bar.h"
@@ -79,6 +84,28 @@ void Explorer::explore() {
     for (const auto& [line, reachable] : reachable_) {
         if (!reachable) problems.insert(line);
     }
+    // A row that answers "locked" until the thing is open makes the same kind of lock as a pad.
+    std::set<std::string> lockedRows;
+    for (const content::Row& row : sources_.tables.at(DetailTable.name)) {
+        const auto flag = row.find("flag");
+        if (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont")) {
+            lockViews[row.at("key") + "Open"].insert(row.at("key"));
+            lockedRows.insert(row.at("key"));
+        }
+    }
+    // A pad that plays an event is seen in its own view, unless that lies inside such a row's close-up: once
+    // the row's thing is open, its spot leads past the pad, which is not seen again.
+    for (const auto& [flag, view] : eventPadViews_) {
+        const auto inside = [&](const std::string& key) { return view.starts_with(key); };
+        if (std::ranges::none_of(lockedRows, inside)) lockViews[flag].insert(view);
+    }
+    // Whatever view leads to a lock's close-up, a main view or a close-up around it, shows that lock too.
+    for (auto& [flag, views] : lockViews) {
+        for (const std::string& closeUp : std::set(views)) {
+            if (const auto found = leadingViews_.find(closeUp); found != leadingViews_.end())
+                views.insert(found->second.begin(), found->second.end());
+        }
+    }
     // Some spots accept a variant of their item that the game never hands out.
     for (const std::string& item : itemsAskedFor_) {
         if (!queued_.contains("item " + item)) problems.erase("items: picture " + item + " is missing");
@@ -98,7 +125,9 @@ void Explorer::queueItem(const std::string& item) {
 }
 
 void Explorer::visitMainView(const std::string& key) {
+    seeing_ = key;
     everyBranch([] { KQ_4Ga_Main::Instance->MakeMainView(btnTag::MakeMainNoTag); });
+    seeing_.clear();
     if (!engine::findPicture(key + "blur")) report("picture " + key + "blur is missing");
     const std::string back = KQ_DB::GetStringFromRevertMain("backRoom", key).value_or("");
     if (findViewGroup(key)->exits.back && findViewGroup(back) == nullptr) {
@@ -119,6 +148,7 @@ void Explorer::visitTag(const std::string& tag) {
     if (const std::string back = backTarget(tag); !back.empty())
         queueTag(back, {.mainView = origin_.mainView});
 
+    seeing_ = tag;
     everyBranch([&] {
         const engine::Object before = currentLayer();
         isPickup(tag) ? KQ_4Ga_TouchDetail::TouchEventDetail(tag) : makeDetailView(tag);
@@ -131,6 +161,7 @@ void Explorer::visitTag(const std::string& tag) {
             }
         });
     });
+    seeing_.clear();
 }
 
 void Explorer::visitItem(const std::string& item) {
@@ -151,6 +182,12 @@ void Explorer::visitItem(const std::string& item) {
 
 void Explorer::visitPad(const Pad& pad, const std::string& view) {
     pads.insert(&pad);
+    // A pad that opens a thing is seen in that thing's close-up.
+    if (pad.opens != nullptr) {
+        lockViews[pad.opens + std::string("Open")].insert(pad.opens);
+    } else if (pad.event != nullptr) {
+        eventPadViews_.emplace(pad.event, view);
+    }
     std::vector<std::string> selections = piecesOf(pad);
     for (const std::string& piece : selections) queueItem(piece);
     selections.emplace_back();
@@ -191,9 +228,9 @@ void Explorer::everyBranch(const Action& action) {
     answers_.clear();
     do {
         playOut([&] {
-            KQD::questionListener = [this](const std::string& key) { answer(key); };
+            questions::listen([this](const std::string& key) { answer(key); });
             action();
-            KQD::questionListener = nullptr;
+            questions::listen(nullptr);
         });
         // The next branch answers the last "no" with a "yes".
         while (!answers_.empty() && answers_.back()) answers_.pop_back();
@@ -218,6 +255,7 @@ void Explorer::playOut(const Action& action) {
     action();
     while (engine::hasDelayedCalls() || engine::isFading()) game_.wait(engine::frameSeconds);
     listening_ = false;
+    if (!seeing_.empty()) sights[seeing_].push_back({supposed_, drawing()});
     noteGains();
     if (engine::activeScene() == kGameScene) noteTargets();
 }
@@ -265,6 +303,7 @@ void Explorer::noteTargets() {
         const auto tag = closeUp ? between(object.name(), "btnDetail_", "") : object.name();
         if (!tag) continue;
         queueTag(*tag, here);
+        leadingViews_[*tag].insert(closeUp ? here.tag : view);
         // A spot may lie under an item for a while; it is at fault only if it is covered in every state.
         if (object.size().x > 0 || sources_.gaps.empty()) {
             const std::string line = "room" + std::to_string(KQGD::roomID) + ": spot " + *tag + " of " +
@@ -272,6 +311,29 @@ void Explorer::noteTargets() {
             reachable_[line] |= touchable.contains(object.name());
         }
     }
+}
+
+bool Explorer::looksTheSame(const std::vector<Sight>& builds, const std::string& flag) {
+    std::set<Drawing> shut;
+    std::set<Drawing> open;
+    for (const Sight& build : builds) (build.supposed.contains(flag) ? open : shut).insert(build.drawing);
+    return open.empty() || open == shut;
+}
+
+Explorer::Drawing Explorer::drawing() const {
+    Drawing drawn;
+    const std::function<void(engine::Object, int, int)> walk = [&](engine::Object object, int x, int y) {
+        if (!object.isActive()) return;
+        x += static_cast<int>(std::lround(object.position().x));
+        y += static_cast<int>(std::lround(object.position().y));
+        const auto* image = object.get<engine::Image>();
+        if (image != nullptr && image->picture() && object.opacity() > 0.01F)
+            drawn.emplace_back(image->picture().get(), x, y);
+        for (const engine::Object child : object.children()) walk(child, x, y);
+    };
+    const engine::Object layer = currentLayer();
+    walk(layer && layer.isActive() ? layer : KQGD::NewRoomMainTP, 0, 0);
+    return drawn;
 }
 
 void Explorer::hear(const platform::console::Message& message) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content/sources.h"
 #include "drive/driver.h"
@@ -26,6 +28,19 @@ public:
     std::map<std::string, std::set<std::string>> landings;
     std::set<const Pad*> pads;
     std::set<std::string> hintFlagsSet;
+
+    /// What a view draws: each picture with its place, in the order it is drawn.
+    using Drawing = std::vector<std::tuple<const void*, int, int>>;
+    /// One build of a view, with the flags that were answered yes.
+    struct Sight {
+        std::set<std::string> supposed;
+        Drawing drawing;
+    };
+    std::map<std::string, std::vector<Sight>> sights;  // By tag or main view key.
+    /// Whether the builds draw the same whatever the flag says. A view that never asks it looks the same.
+    static bool looksTheSame(const std::vector<Sight>& builds, const std::string& flag);
+    /// Each lock by the flag that it sets once open, with the close-ups and main views that show it.
+    std::map<std::string, std::set<std::string>> lockViews;
 
 private:
     // Where the player stands when something is tapped.
@@ -54,6 +69,8 @@ private:
     void noteTargets();
     void hear(const platform::console::Message& message);
     void report(const std::string& problem);
+    void noteLock(const std::string& flag, const std::string& closeUp);
+    Drawing drawing() const;
 
     drive::Driver& game_;
     const content::Sources& sources_;
@@ -68,4 +85,7 @@ private:
     std::set<std::string> supposed_;  // Answered with a yes, rather than set by the game.
     std::set<std::string> itemsAskedFor_;
     std::map<std::string, bool> reachable_;  // By the line that would report the spot as hidden.
+    std::string seeing_;                     // The view whose builds are being noted, if any.
+    std::map<std::string, std::set<std::string>> leadingViews_;  // Tags, by the views that lead to them.
+    std::map<std::string, std::string> eventPadViews_;           // By the flag of the event.
 };
