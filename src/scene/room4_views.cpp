@@ -22,7 +22,8 @@ void candlesFromAfar() {
 
 void cabinetSide() {
     mainSpot(Area{210, 110, 450, 510}, byFlag("40shelfOpen", "40shelf", "40shelfOpen"));
-    if (No("40shelfOpen")) mainOverlay("40_padlock");
+    // Opened, the wardrobe stands ajar; shut, it wears its padlock.
+    mainOverlay(No("40shelfOpen") ? "40_padlock" : "40_shelfAjar");
     candlesFromAfar();
 }
 
@@ -68,6 +69,7 @@ void orbBoxSide() {
     mainSpot(Area{460, 110, 560, 190}, byFlag("_opener", "41Ropener", "41R"));
     if (!No("41glassJuice")) mainOverlay("41_juice");
     if (No("_opener")) mainOverlay("41_opener");
+    if (!No("41ROpen")) mainOverlay("41_RAjar");
 }
 
 // clang-format off
