@@ -39,6 +39,9 @@ void ringLock() {
 
 void openCabinet() {
     layer("40shelfOpen");
+    // A box that has been unlocked keeps its answer and hangs a little open.
+    if (!No("40shBoxOpen")) overlay("40shelfOpen_40shBoxAjar");
+    if (!No("40shBox2Open")) overlay("40shelfOpen_40shBox2Ajar");
     spots({"40shBox", "40shBox2", "40Q3", "40Q4"});
     lying("_envelope");
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/assets.h"
 #include "core/global_data.h"
@@ -60,6 +61,19 @@ TEST_F(RoomViews, TheBarsCupboardStandsOpenOnceUnlocked) {
     press({"BtnBack", "00door", "btnDetail_20bar"});
     EXPECT_EQ(picture(), "20bar");
     EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20barRefAjar"));
+}
+
+TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {
+    const std::pair<const char*, const char*> boxes[] = {{"40shBoxOpen", "40shelfOpen_40shBoxAjar"},
+                                                         {"40shBox2Open", "40shelfOpen_40shBox2Ajar"}};
+    visit("40shelfOpenRe");
+    for (const auto& [opened, ajar] : boxes)
+        EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), ajar)) << opened;
+    KQD::set("40shBoxOpen");
+    press({"BtnBack", "00door", "btnDetail_40shelfOpenRe"});
+    EXPECT_EQ(picture(), "40shelfOpen");
+    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBoxAjar"));
+    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBox2Ajar"));
 }
 
 TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {

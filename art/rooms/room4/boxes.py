@@ -63,7 +63,7 @@ def _candle_box(room, shelf):
     k.box((0.385, 0.004, 0.29), k.fabric(LINEN), 0, at=(0, -0.028, 0.01), parent=box)
     tile = lay("panel", 0.085, box, (0.146, -0.055, 0.012), (74, 0, 0))
     _shots(room, "40shBox", box, flap, plate, wheels, solved).lying("_panelD", tile)
-    return box
+    return box, [solved, turn(flap, x=28)]
 
 
 def _sky_box(room, shelf):
@@ -83,9 +83,10 @@ def _sky_box(room, shelf):
     _shots(room, "40shBox2", box, flap, plate, wheels, solved).lying(
         "_orbB", lay("orb", 0.085, box, (0, -0.015, 0.055))
     )
-    return box
+    return box, [solved, turn(flap, x=28)]
 
 
 def build(room, shelf):
-    """Returns the boxes' spots."""
-    return {"40shBox": _candle_box(room, shelf), "40shBox2": _sky_box(room, shelf)}
+    """Returns the boxes' spots, and for each the state in which it stands unlocked."""
+    (candles, candles_open), (sky, sky_open) = _candle_box(room, shelf), _sky_box(room, shelf)
+    return {"40shBox": candles, "40shBox2": sky}, {"40shBox": candles_open, "40shBox2": sky_open}
