@@ -37,4 +37,4 @@ def build(room):
     view = room.main("41", bed_view, spots=spots, samples=32)
     view.overlay("41_juice", show(juice))
     view.overlay("41_opener", show(opener))
-    view.overlay("41_RAjar", move(drawer, y=-0.06), margin=30)
+    view.overlay("41_RAjar", move(drawer, y=-0.14), margin=30)
