@@ -73,6 +73,7 @@ void orbBoxSide() {
     if (!No("41glassJuice")) mainOverlay("41_juice");
     if (No("_opener")) mainOverlay("41_opener");
     if (!No("41ROpen")) mainOverlay("41_RAjar");
+    if (!No("41boxOpenOpen")) mainOverlay("41_boxOpen");
 }
 
 // clang-format off

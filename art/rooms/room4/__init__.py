@@ -29,8 +29,9 @@ def build(room):
 
     tumbler, juice = glass.build(room, (bed_view.locate((250, 280), y=-0.1).x, -0.1, setting.LEDGE))
     drawer, opener = bedside.build(room, bed_view.locate((510, 150), y=bedside.FRONT).x)
+    jewellery, jewellery_open = casket.build(room)
     spots = {
-        "41box": casket.build(room),
+        "41box": jewellery,
         "41glass": fixed(GLASS_SPOT, tumbler),
         "41Ropener": fixed(BEDSIDE_SPOT, drawer),
     }
@@ -38,3 +39,4 @@ def build(room):
     view.overlay("41_juice", show(juice))
     view.overlay("41_opener", show(opener))
     view.overlay("41_RAjar", move(drawer, y=-0.14), margin=30)
+    view.overlay("41_boxOpen", jewellery_open, margin=30)
