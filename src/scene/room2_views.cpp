@@ -1,13 +1,24 @@
 // Room 2, the villa's lounge: the bar (20) and the television (21).
 
+#include <initializer_list>
+#include <utility>
+
 #include "scene/vocabulary.h"
 
 namespace {
 
 using namespace vocabulary;
 
+/// Each opened cupboard of the room stands ajar, so that it does not look still locked.
+void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> flagsAndOverlays) {
+    for (const auto& [flag, picture] : flagsAndOverlays) {
+        if (!No(flag)) mainOverlay(picture);
+    }
+}
+
 void barSide() {
     mainSpots({"20shelf", "20box", "20book", "20bar"});
+    ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}});
 }
 
 /// The cooler is empty, holds the ice, or holds what the ice left behind.
@@ -15,6 +26,7 @@ void barCounter() {
     const std::string state = Yes("20cooler2") ? "2" : Yes("20cooler1") ? "1" : "";
     layer("20bar" + state);
     spot("20cooler", "20cooler" + state);
+    if (!No("20refOpen")) overlay("20barRefAjar");
     spot("20ref");
 }
 
@@ -57,6 +69,8 @@ void televisionSide() {
     mainSpots({"21mark"});
     mainSpot("21box0Set", "21box0", "21box0Set");
     if (!No("21box0Set")) mainOverlay("21_knob");
+    ajarOnceOpen(
+        {{"21LOpen", "21_LAjar"}, {"21shelfROpen", "21_shelfRAjar"}, {"21floorOpen", "21_floorAjar"}});
     if (Yes("20cooler1")) set("20cooler2");
 }
 

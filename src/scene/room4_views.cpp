@@ -22,7 +22,8 @@ void candlesFromAfar() {
 
 void cabinetSide() {
     mainSpot(Area{210, 110, 450, 510}, byFlag("40shelfOpen", "40shelf", "40shelfOpen"));
-    if (No("40shelfOpen")) mainOverlay("40_padlock");
+    // Opened, the wardrobe stands ajar; shut, it wears its padlock.
+    mainOverlay(No("40shelfOpen") ? "40_padlock" : "40_shelfAjar");
     candlesFromAfar();
 }
 
@@ -38,6 +39,9 @@ void ringLock() {
 
 void openCabinet() {
     layer("40shelfOpen");
+    // A box that has been unlocked keeps its answer and hangs a little open.
+    if (!No("40shBoxOpen")) overlay("40shelfOpen_40shBoxAjar");
+    if (!No("40shBox2Open")) overlay("40shelfOpen_40shBox2Ajar");
     spots({"40shBox", "40shBox2", "40Q3", "40Q4"});
     lying("_envelope");
 }
@@ -68,6 +72,8 @@ void orbBoxSide() {
     mainSpot(Area{460, 110, 560, 190}, byFlag("_opener", "41Ropener", "41R"));
     if (!No("41glassJuice")) mainOverlay("41_juice");
     if (No("_opener")) mainOverlay("41_opener");
+    if (!No("41ROpen")) mainOverlay("41_RAjar");
+    if (!No("41boxOpenOpen")) mainOverlay("41_boxOpen");
 }
 
 // clang-format off

@@ -3,6 +3,7 @@
 from workshop.studio import show
 
 from ..villa.interior import wall_camera
+from ..villa.locks import door_swung
 from . import abacus_box, bar, cabinets, chest, hatch, reading, setting, television
 
 
@@ -16,8 +17,9 @@ def build(room):
         "20bar": bar.build(room),
     }
     note_table, note = reading.notebook(room)
+    compass_cabinet, compass_solved = cabinets.compass(room, note_table)
     television_end = {
-        "21L": cabinets.compass(room, note_table),
+        "21L": compass_cabinet,
         "21R": reading.poster(room),
         "21note": note,
         "21shelfR": cabinets.tiles(room, ribbon_chest),
@@ -27,8 +29,14 @@ def build(room):
         "21mark": reading.ribbon_picture(room),
         "21box0": ribbon_chest,
     }
-    room.main("20", wall_camera((-1.35, -4.6, 1.75), (-1.68, 0.7)), foreground, spots=bar_end, samples=32)
+    view = room.main("20", wall_camera((-1.35, -4.6, 1.75), (-1.68, 0.7)), foreground, spots=bar_end, samples=32)
+    # Unlocked things stand a little open from afar too, so that nobody takes them for still locked.
+    view.overlay("20_shelfAjar", door_swung(bar_end["20shelf"], 24), margin=30)
+    view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30)
     view = room.main(
         "21", wall_camera((1.35, -4.6, 1.75), (1.68, 0.7)), foreground, spots=television_end, samples=32
     )
     view.overlay("21_knob", show(knob))
+    view.overlay("21_LAjar", compass_solved, door_swung(compass_cabinet, 24), margin=30)
+    view.overlay("21_shelfRAjar", door_swung(television_end["21shelfR"], 24), margin=30)
+    view.overlay("21_floorAjar", hatch.raised(television_end["21floor"]), margin=30)

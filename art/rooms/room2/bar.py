@@ -109,6 +109,8 @@ def build(room):
     view = camera((X - 0.15, -2.75, 1.85), (X, Y - 0.2, 0.74), lens=54)
     spots = {"20cooler": tub, "20ref": k.part(cupboard, "left")}
     warm = room.shot("20bar", view, spots=spots)
+    # Once unlocked, the cupboard's door stands ajar, so that nobody takes it for still locked.
+    warm.overlay("20barRefAjar", door_swung(cupboard, 24), margin=30)
     for stage, state in stages.items():
         warm.patch(f"20bar{stage}", state, spots={**spots, f"20cooler{stage}": tub})
     return [counter, tub]

@@ -3,7 +3,7 @@
 import kit as k
 import symbols
 from symbols.drawing import disc
-from workshop.studio import frame, hide, show, turn
+from workshop.studio import answer, frame, hide, show, turn
 
 from ..villa.finds import lay
 from ..villa.interior import folded_cloths, webbing
@@ -26,10 +26,15 @@ def _plate(cabinet, side, z=0):
     return Plate(side, k.part(cabinet, "leftFace"), (0, FIELD_DEPTH, z))
 
 
-def _shots(room, key, cabinet, plate, *state):
-    """Declares the cabinet shut, rattled and open, and returns the last."""
+def _shots(room, key, cabinet, plate, *state, solved=()):
+    """Declares the cabinet shut, rattled, unlocked and open, and returns the last.
+
+    Once unlocked, the door stands ajar and its pad keeps the answer (`solved`), so that nobody takes the
+    cabinet for still locked.
+    """
     camera = frame(cabinet, yaw=8, pitch=12, fill=0.84)
-    locked(room, key, camera, k.part(cabinet, "left"), plate.root, door_swung(cabinet, 2), *state)
+    shut = locked(room, key, camera, k.part(cabinet, "left"), plate.root, door_swung(cabinet, 2), *state)
+    shut.overlay(f"{key}Ajar", solved, door_swung(cabinet, 24), margin=30)
     near = frame(cabinet, yaw=8, pitch=16, fill=0.98)
     return room.shot(f"{key}Open", near, *state, door_swung(cabinet), lit_inside(near, 5))
 
@@ -73,10 +78,12 @@ def compass(room, in_the_way):
     cabinet = _cabinet("compassCabinet", (0.62, 0.42, 1.25), oak(), k.paint(TEAL), 0.56, shelves=2)
     plate = _plate(cabinet, 0.54, 0.17)
     plate.enamel((600, 670), (390, 372), IVORY)
-    wheels = plate.group()
-    for place, y in zip(COMPASS_PLACES, (570, 370, 170)):
+    wheels, solved = plate.group(), plate.group()
+    for place, y, direction in zip(COMPASS_PLACES, (570, 370, 170), answer("d21l")):
         plate.symbol(place, 150, 235, y)
         plate.draw(_compass_wheel(0), COMPASS_CELL, 525, y, parent=wheels)
+        plate.draw(_compass_wheel(int(direction)), COMPASS_CELL, 525, y, parent=solved)
+    hide(solved)()
     for y in (470, 270):
         plate.slab(k.rectangle(500, 4, (390, y)), 0.007, k.brass())
     room.shot("21LUp", plate.camera(), hide(wheels))
@@ -86,8 +93,10 @@ def compass(room, in_the_way):
     folded_cloths((0.4, 0.3, 0.07), towels, parent=k.part(cabinet, "shelf0"))
     k.books(0.46, 0.24, BINDINGS, 7, at=(0, -0.06, 0), parent=k.part(cabinet, "shelf2"))
     mask = lay("waGlass", 0.32, k.part(cabinet, "shelf1"), (0, -0.1, 0), (55, 0, 0))
-    _shots(room, "21L", cabinet, plate, hide(in_the_way)).lying("_waGlass", mask)
-    return cabinet
+    solved = [hide(wheels), show(solved)]
+    opened = _shots(room, "21L", cabinet, plate, hide(in_the_way), solved=solved)
+    opened.lying("_waGlass", mask)
+    return cabinet, solved
 
 
 def tiles(room, in_the_way):

@@ -29,6 +29,11 @@ def _diamond(width):
     return [(0, -0.7 * width), (width / 2, 0), (0, 0.7 * width), (-width / 2, 0)]
 
 
+def raised(lid, degrees=30):
+    """The lid turned up about its far edge."""
+    return turn(lid, x=-degrees, about=CENTRE + Vector((0, DEPTH / 2, 0)))
+
+
 def build(room):
     lid = k.group("hatch")
     boards(outline(0.0045), flooring(), parent=lid)
@@ -51,8 +56,10 @@ def build(room):
     hide(key)()
     shut = room.shot("21floor", camera(CENTRE + Vector((0.1, -0.8, 0.95)), CENTRE, lens=66))
     shut.overlay("21floorSet", show(key))
+    # Once unlocked, the lid stands a little raised, so that nobody takes the hatch for still locked.
+    shut.overlay("21floorAjar", raised(lid), margin=30)
     view = camera(CENTRE + Vector((0, -1.05, 0.9)), CENTRE + Vector((0, 0.12, 0.11)), lens=62)
-    lifted = turn(lid, x=-112, about=CENTRE + Vector((0, DEPTH / 2, 0)))
+    lifted = raised(lid, 112)
     opened = room.shot("21floorOpen", view, lifted, lit_inside(view, 1.5))
     opened.lying("_match", lay("match", 0.2, well, (0, 0.07, 0.013), 18))
     return lid

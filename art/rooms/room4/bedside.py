@@ -51,7 +51,9 @@ def build(room, x):
     view = camera(top + Vector((0.08, -1.0, 0.5)), top + Vector((0, -0.1, -0.06)), lens=58)
     opener = lay("opener", 0.23, table, (-0.04, -0.09, SIZE[2] + 0.002), 14)
     hide(opener)()
-    locked(room, "41R", view, drawer, plate.root, move(drawer, y=-0.008))
+    shut = locked(room, "41R", view, drawer, plate.root, move(drawer, y=-0.008))
+    # Once unlocked, the drawer stands a little out, so that nobody takes it for still locked.
+    shut.overlay("41RAjar", move(drawer, y=-0.06), margin=30)
     room.shot("41Ropener", view).overlay("_opener", show(opener), spots={"41GetOpener": opener})
 
     decal(ribbons(2), 0.255, (-0.04, -0.005, 0), "+z", parent=inside)

@@ -3,7 +3,7 @@
 import kit as k
 import symbols
 from symbols.drawing import CREAM
-from workshop.studio import decal, frame, hide, turn
+from workshop.studio import answer, decal, frame, hide, show, turn
 
 from ..villa.finds import lay
 from ..villa.locks import Plate, digit_wheel, lit_inside, locked
@@ -29,10 +29,22 @@ def _box(name, material, lining, x, shelf):
     return box, flap, Plate(0.39, flap, (0, -0.012, height / 2 - 0.045))
 
 
-def _shots(room, key, box, flap, plate, wheels):
-    """Declares the box shut, rattled, as a pad and open, and returns the last."""
+def _solved(plate, wheels, cell, places, digits):
+    """A hidden twin of the wheels that shows the digits that open the box."""
+    solved = plate.group()
+    for (x, y), digit in zip(places, digits):
+        plate.draw(digit_wheel(int(digit), cell), cell, x, y, parent=solved)
+    hide(solved)()
+    return [hide(wheels), show(solved)]
+
+
+def _shots(room, key, box, flap, plate, wheels, solved):
+    """Declares the box shut, rattled, unlocked, as a pad and open, and returns the last."""
     view = frame(box, pitch=12, fill=0.76)
-    locked(room, key, view, box, plate.root, turn(flap, x=2.5), lit_inside(view, 1.2, 0))
+    shut = locked(room, key, view, box, plate.root, turn(flap, x=2.5), lit_inside(view, 1.2, 0))
+    # Once unlocked, the wheels keep the answer and the front hangs a little open, so that nobody takes the
+    # box for still locked.
+    shut.overlay(f"{key}Ajar", solved, turn(flap, x=28), margin=30)
     room.shot(f"{key}Up", plate.camera(), hide(wheels), lit_inside(view, 1.2, 0))
     near = frame(box, pitch=9, fill=0.93, lens=65)
     return room.shot(f"{key}Open", near, turn(flap, x=92), lit_inside(near, 2, 0.1))
@@ -42,14 +54,16 @@ def _candle_box(room, shelf):
     box, flap, plate = _box("candleBox", k.wood("#96503c"), k.fabric(LINEN), -0.225, shelf)
     plate.enamel((680, 430), (374, 470), PLUM)
     wheels = plate.group()
-    for x in (153, 300, 447, 594):
+    places = [(x, 375) for x in (153, 300, 447, 594)]
+    for x, y in places:
         plate.symbol("candle", 175, x, 560)
-        plate.draw(digit_wheel(0, NUMBER_CELL), NUMBER_CELL, x, 375, parent=wheels)
+        plate.draw(digit_wheel(0, NUMBER_CELL), NUMBER_CELL, x, y, parent=wheels)
+    solved = _solved(plate, wheels, NUMBER_CELL, places, answer("d40shb"))
     decal(ribbons(3), 0.29, (-0.045, -0.03, 0.165), parent=box)
     k.box((0.385, 0.004, 0.29), k.fabric(LINEN), 0, at=(0, -0.028, 0.01), parent=box)
     tile = lay("panel", 0.085, box, (0.146, -0.055, 0.012), (74, 0, 0))
-    _shots(room, "40shBox", box, flap, plate, wheels).lying("_panelD", tile)
-    return box
+    _shots(room, "40shBox", box, flap, plate, wheels, solved).lying("_panelD", tile)
+    return box, [solved, turn(flap, x=28)]
 
 
 def _sky_box(room, shelf):
@@ -61,16 +75,18 @@ def _sky_box(room, shelf):
         plate.slab(k.rectangle(150, 150, (x, 548), 10), 0.007, k.paper(CREAM))
         plate.symbol(name, 128, x, 548, 0.007)
         plate.draw(digit_wheel(1, SKY_CELL), SKY_CELL, x, 375, parent=wheels)
+    solved = _solved(plate, wheels, SKY_CELL, [(x, 375) for x in (205, 375, 545)], answer("d40shb2"))
     room.font(
         "40shBox2Ft", [digit_wheel(digit, SKY_CELL) for digit in range(10)], SKY_CELL, nominal=SKY_FONT_SIZE
     )
     k.cushion((0.24, 0.14, 0.06), k.fabric(HEATHER), at=(0, 0, 0.005), parent=box)
-    _shots(room, "40shBox2", box, flap, plate, wheels).lying(
+    _shots(room, "40shBox2", box, flap, plate, wheels, solved).lying(
         "_orbB", lay("orb", 0.085, box, (0, -0.015, 0.055))
     )
-    return box
+    return box, [solved, turn(flap, x=28)]
 
 
 def build(room, shelf):
-    """Returns the boxes' spots."""
-    return {"40shBox": _candle_box(room, shelf), "40shBox2": _sky_box(room, shelf)}
+    """Returns the boxes' spots, and for each the state in which it stands unlocked."""
+    (candles, candles_open), (sky, sky_open) = _candle_box(room, shelf), _sky_box(room, shelf)
+    return {"40shBox": candles, "40shBox2": sky}, {"40shBox": candles_open, "40shBox2": sky_open}

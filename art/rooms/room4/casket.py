@@ -106,6 +106,7 @@ def _tray(casket):
 
 
 def build(room):
+    """Returns the casket, and the state in which it stands opened."""
     _dressing_table()
     casket = k.group("casket", (X - 0.03, Y - 0.03, TABLE + 0.002))
     drawer, lid = _body(casket), _lid(casket)
@@ -129,4 +130,4 @@ def build(room):
             solved.overlay(key, show(pearl))
         opened = solved.variant("41boxOpenOpen", show(chosen), move(drawer, y=-0.17))
         opened.lying("_keyGate", lay("keyGate", 0.21, drawer, (0, 0.09, 0.013), 8))
-    return casket
+    return casket, [turn(lid, x=-93), show(chosen), move(drawer, y=-0.12)]

@@ -117,7 +117,11 @@ def build(room, front):
     )
     folded_cloths((0.38, 0.32, 0.07), [k.fabric(HEATHER)], at=(0.22, -0.02, 0), parent=bottom)
     with room.given(turn(left, z=-118), turn(right, z=108)):
-        spots = {**_pictures(room, top), **boxes.build(room, middle)}
+        box_spots, unlocked = boxes.build(room, middle)
+        spots = {**_pictures(room, top), **box_spots}
         opened = room.shot("40shelfOpen", view, lit_inside(view, 6, 0.8), spots=spots)
+        # Each box that has been unlocked keeps its answer and hangs a little open here too.
+        for key, state in unlocked.items():
+            opened.overlay(f"40shelfOpen_{key}Ajar", state, margin=20)
         opened.lying("_envelope", lay("envelope", 0.28, bottom, (0.22, -0.1, 0.07), (58, 0, -6)))
     return wardrobe, lock

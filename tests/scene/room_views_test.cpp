@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <utility>
+
+#include "core/assets.h"
+#include "core/global_data.h"
+#include "core/objects.h"
+#include "engine/widgets/image.h"
+#include "scene/detail_layer.h"
+#include "scene/saved_position.h"
+#include "support/fixture_game.h"
+
+namespace {
+
+class RoomViews : public FixtureGame {
+protected:
+    // Faces that side of that room, as after a load.
+    void face(int room, int dir) {
+        KQ_4Ga::SAVE_StageAndRoomDir(1, room, dir);
+        reenter();
+    }
+
+    // Whether the view lays that picture over its own.
+    static bool shows(engine::Object view, const std::string& key) {
+        const engine::Picture wanted = KQD::GetSpriteSync(key);
+        EXPECT_TRUE(wanted) << key << " is not in the catalogue";
+        const auto children = view.children();
+        return wanted && std::any_of(children.begin(), children.end(), [&](engine::Object child) {
+                   const auto* image = child.get<engine::Image>();
+                   return child.isActiveSelf() && image != nullptr && image->picture() == wanted;
+               });
+    }
+    static bool mainViewShows(const std::string& key) { return shows(KQGD::NewRoomMainTP, key); }
+};
+
+TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
+    struct Case {
+        int room, dir;
+        const char* opened;
+        const char* ajar;
+    };
+    const Case cases[] = {
+        {2, 0, "20shelfOpen", "20_shelfAjar"}, {2, 0, "20boxOpen", "20_boxAjar"},
+        {2, 1, "21LOpen", "21_LAjar"},         {2, 1, "21shelfROpen", "21_shelfRAjar"},
+        {2, 1, "21floorOpen", "21_floorAjar"}, {4, 0, "40shelfOpen", "40_shelfAjar"},
+        {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
+    };
+    for (const Case& lock : cases) {
+        KQD::setIt(lock.opened, 0);
+        face(lock.room, lock.dir);
+        EXPECT_FALSE(mainViewShows(lock.ajar)) << lock.opened;
+        KQD::set(lock.opened);
+        face(lock.room, lock.dir);
+        EXPECT_TRUE(mainViewShows(lock.ajar)) << lock.opened;
+    }
+}
+
+TEST_F(RoomViews, TheBarsCupboardStandsOpenOnceUnlocked) {
+    visit("20bar");
+    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "20barRefAjar"));
+    KQD::set("20refOpen");
+    press({"BtnBack", "00door", "btnDetail_20bar"});
+    EXPECT_EQ(picture(), "20bar");
+    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20barRefAjar"));
+}
+
+TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {
+    const std::pair<const char*, const char*> boxes[] = {{"40shBoxOpen", "40shelfOpen_40shBoxAjar"},
+                                                         {"40shBox2Open", "40shelfOpen_40shBox2Ajar"}};
+    visit("40shelfOpenRe");
+    for (const auto& [opened, ajar] : boxes)
+        EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), ajar)) << opened;
+    KQD::set("40shBoxOpen");
+    press({"BtnBack", "00door", "btnDetail_40shelfOpenRe"});
+    EXPECT_EQ(picture(), "40shelfOpen");
+    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBoxAjar"));
+    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBox2Ajar"));
+}
+
+TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {
+    face(4, 0);
+    EXPECT_TRUE(mainViewShows("40_padlock"));
+    KQD::set("40shelfOpen");
+    face(4, 0);
+    EXPECT_FALSE(mainViewShows("40_padlock"));
+}
+
+}  // namespace
