@@ -27,9 +27,6 @@ using namespace bench;
 constexpr int launches = 5;
 constexpr int decodes = 20;
 constexpr int workRuns = 21;
-// A tap may bring a new picture and a blurred backdrop on screen, each to be decoded and drawn: its frame is
-// due within the time this machine takes to decode two rooms.
-constexpr double roomsPerTap = 2;
 // Flags that the fixed piece of work sets and looks up, so many that it takes about the millisecond that a
 // tap's logic was held to on the machine the benchmark was written on.
 constexpr int workFlags = 4000;
@@ -158,13 +155,13 @@ int orchestrate(const std::string& walkthrough) {
         child.finish("the play in a window (its console: " + data.path + "/console.txt)");
     }
     const double tapP95 = percentile95(shown);
-    const double tapAim = roomsPerTap * roomDecode;
+    // A tap brings at most a room's worth of new pictures on screen, each decoded no larger than it is shown:
+    // with its drawing, its frame is due within the time it takes to decode a room at full size.
+    const double tapAim = roomDecode;
     rows.push_back(
         {"tap to the frame that shows its result, 95th percentile",
          fmt::format("{} ({} taps; {} more show nothing new at once)", ms(tapP95), shown.size(), unseen),
-         ms(tapAim),
-         fmt::format("decoding a room: {} ({:g} rooms are the mark), a close-up: {}", ms(roomDecode),
-                     roomsPerTap, ms(closeUpDecode)),
+         ms(tapAim), fmt::format("decoding a room: {}, a close-up: {}", ms(roomDecode), ms(closeUpDecode)),
          tapP95 <= tapAim});
 
     fmt::print(stderr, "Playing the walkthrough without a window...\n");
