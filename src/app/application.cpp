@@ -38,6 +38,10 @@ Application::Application(const Options& options) {
     if (!options.scene.empty()) requestScene(options.scene);
 
     KQ_Debug::Init();
+    // The app may never come back from the background, so the log is whole whenever it goes there.
+    engine::onPauseChanged().add([](bool paused) {
+        if (paused) KQ_Debug::Flush();
+    });
     platform::prefs::open();
     KQD::progressListener = KQ_Analytics::PostLog;
     KQ_GlideInitializer::InitializeGlide();
@@ -49,6 +53,9 @@ Application::~Application() {
     // saved by halves.
     platform::prefs::close();
     platform::main_thread::shutDown();
+    // After the engine, so that nothing it logs on its way out is held back.
+    engine_.reset();
+    KQ_Debug::Flush();
 }
 
 }  // namespace app

@@ -42,6 +42,10 @@ void LogError(const std::string& message) {
     WriteLog("", message, Level::Error);
 }
 
+void Flush() {
+    if (!logCache.empty()) appendToFile(std::exchange(logCache, {}));
+}
+
 std::string logPath() {
     return platform::files::dataPath("GameLog.txt");
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 /// The game's log: the console at once, and "GameLog.txt" in chunks. The report mail quotes the file.
+/// Whatever a chunk still holds back is written when the game pauses or quits, and before the mail reads it.
 namespace KQ_Debug {
 
 /// Drops the lines of `Log`; warnings and errors stay.
@@ -14,6 +15,9 @@ void Init();
 void Log(const std::string& message);
 void LogWarning(const std::string& message);
 void LogError(const std::string& message);
+
+/// Writes the lines held back for the next chunk, so that the file ends with the newest line.
+void Flush();
 
 std::string logPath();
 /// The local date and time as every line carries it.

@@ -33,6 +33,23 @@ bool showAtNativeSizeIfImage(Object object, const std::string& imageName) {
     return object.get<engine::Image>() != nullptr && showAtNativeSize(object, imageName);
 }
 
+/// A parent is named, or already found.
+template <class Parent>
+Object fromTemplateUnder(const std::string& templateName, const Parent& parent) {
+    const Object object = GetFromTemplate(templateName);
+    SetChildAndParent(object, parent);
+    return object;
+}
+
+template <class Parent>
+Object fromTemplateWithPictureUnder(const std::string& templateName, const std::string& imageFileName,
+                                    const Parent& parent) {
+    const Object object = GetFromTemplate(templateName);
+    SetImageSync(object, imageFileName);
+    SetChildAndParent(object, parent);
+    return object;
+}
+
 }  // namespace
 
 Object Obj(const std::string& name) {
@@ -77,17 +94,21 @@ Object GetFromTemplate(const std::string& name) {
 }
 
 Object GetFromTemplate_Parents(const std::string& templateName, const std::string& parent) {
-    const Object object = GetFromTemplate(templateName);
-    SetChildAndParent(object, parent);
-    return object;
+    return fromTemplateUnder(templateName, parent);
+}
+
+Object GetFromTemplate_Parents(const std::string& templateName, Object parent) {
+    return fromTemplateUnder(templateName, parent);
 }
 
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      const std::string& parent) {
-    const Object object = GetFromTemplate(templateName);
-    SetImageSync(object, imageFileName);
-    SetChildAndParent(object, parent);
-    return object;
+    return fromTemplateWithPictureUnder(templateName, imageFileName, parent);
+}
+
+Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
+                                     Object parent) {
+    return fromTemplateWithPictureUnder(templateName, imageFileName, parent);
 }
 
 void SetChildAndParent(Object child, const std::string& parent) {

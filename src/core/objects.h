@@ -31,8 +31,11 @@ void ShowObject(const std::string& parentObjName, const std::string& childName);
 
 Object GetFromTemplate(const std::string& name);
 Object GetFromTemplate_Parents(const std::string& templateName, const std::string& parent);
+Object GetFromTemplate_Parents(const std::string& templateName, Object parent);
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      const std::string& parent);
+Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
+                                     Object parent);
 /// Keeps the child's local position, rotation and scale.
 void SetChildAndParent(Object child, const std::string& parent);
 void SetChildAndParent(Object child, Object parent);

@@ -20,14 +20,15 @@ AudioSource* effectSource() {
     return engine::find("Canvas").get<AudioSource>();
 }
 
-/// The music ends with its source, so a new source starts with nothing playing.
-AudioSource* musicSource() {
-    static engine::Handle<AudioSource> source;
-    if (!source) {
-        source = engine::find("Main Camera").get<AudioSource>();
-        KQD::setStr("playingBGM", "");
-    }
-    return source.get();
+/// Held from one call to the next; it goes with its scene.
+engine::Handle<AudioSource> musicSource;
+
+/// Takes up the scene's music source once the one held has gone. Music ends with its source, so nothing is
+/// noted as playing any more, and the next scene's music starts afresh.
+void followMusicSource() {
+    if (musicSource) return;
+    musicSource = engine::find("Main Camera").get<AudioSource>();
+    KQD::setStr("playingBGM", "");
 }
 
 void rememberUse(const std::string& seName) {
@@ -73,11 +74,13 @@ void SetBgmAndVolume() {
 }
 
 void setBGMVolume(float volume) {
-    if (AudioSource* source = musicSource()) source->setVolume(volume);
+    followMusicSource();
+    if (AudioSource* source = musicSource.get()) source->setVolume(volume);
 }
 
 void playBGM(const std::string& bgmName) {
-    AudioSource* source = musicSource();
+    followMusicSource();
+    AudioSource* source = musicSource.get();
     if (source == nullptr || KQD::strKey("playingBGM") == bgmName) return;
     const engine::Sound clip = KQ_ResourceManager::GetSound(bgmName);
     if (!clip) return KQ_Debug::Log("BGMが見つかりません = " + bgmName);

@@ -102,7 +102,6 @@ Engine::~Engine() {
     dropTweens();
     dropDelayedCalls();
     dropFader();
-    dropRingingSounds();
     closeCatalogue();
     state = {};
 }

@@ -109,6 +109,10 @@ void observe(std::function<void(const std::string&, float)> observer) {
     soundObserver = std::move(observer);
 }
 
+int soundsPlaying() {
+    return mixer ? Mix_Playing(everyChannel) : 0;
+}
+
 Source::Source() : id_(++lastSourceId) {}
 
 Source::~Source() {

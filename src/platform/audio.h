@@ -18,6 +18,8 @@ void preload(const std::string& path);
 
 // Hears of every sound that starts, with or without a sound card.
 void observe(std::function<void(const std::string& path, float volume)> observer);
+// How many sounds, loops among them, are sounding now; none without a sound card.
+int soundsPlaying();
 
 inline constexpr int sampleRate = 44100;
 

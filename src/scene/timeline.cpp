@@ -40,16 +40,11 @@ Object stageObject(const std::string& name) {
 }
 
 Object put(const std::string& templateName, Object parent) {
-    if (!parent) return {};
-    const Object object = KQD::GetFromTemplate(templateName);
-    KQD::SetChildAndParent(object, parent);
-    return object;
+    return parent ? KQD::GetFromTemplate_Parents(templateName, parent) : Object();
 }
 
 Object put(const std::string& templateName, const std::string& picture, Object parent) {
-    const Object object = put(templateName, parent);
-    if (object) KQD::SetImageSync(object, picture);
-    return object;
+    return parent ? KQD::GetFromTemplate_Image_Parents(templateName, picture, parent) : Object();
 }
 
 void discard(Object object) {

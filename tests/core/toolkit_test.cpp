@@ -27,11 +27,17 @@ protected:
     void SetUp() override {
         registerCoreComponents();
         write("assets/all/file", "never decoded");
+        for (const char* sound : {"UnLock4.ogg", "bakeLoop.ogg"}) {
+            const std::string name = sound;
+            write("assets/all/" + name,
+                  platform::files::read(platform::files::assetPath("sounds/" + name)).value());
+        }
         write("assets/all/catalogue.json", R"({"label": "Common",
             "pictures": {"wide": {"file": "file", "size": [1000, 500]},
                          "small": {"file": "file", "size": [300, 200]},
                          "itemBack": {"file": "file", "size": [500, 200]}},
-            "sounds": {"a": {"file": "file"}, "fClick_01": {"file": "file"}, "BirdsSing": {"file": "file"}}})");
+            "sounds": {"a": {"file": "file"}, "fClick_01": {"file": "file"}, "BirdsSing": {"file": "file"},
+                       "UnLock4": {"file": "UnLock4.ogg"}, "bakeLoop": {"file": "bakeLoop.ogg"}}})");
         write("content/templates/all.json", R"({"BlackRect": {"Image": {}}})");
         open(R"({"name": "Main Camera", "AudioSource": {}}, {"name": "BlackBase"},
                 {"name": "Thing", "Image": {}, "Button": {}, "scale": 2})");
@@ -128,6 +134,29 @@ TEST_F(Toolkit, MusicIsNotRestartedButComesBackAfterASceneChange) {
     frames(1);
     KQ_Sound::SetBgmAndVolume();
     EXPECT_THAT(starts, ElementsAre(0.5F, 0.05F));
+}
+
+// A dummy sound card that plays nothing aloud, but keeps account of what is sounding.
+struct SilentSoundCard {
+    SilentSoundCard() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::audio::open();
+    }
+    ~SilentSoundCard() { platform::audio::close(); }
+};
+
+TEST_F(Toolkit, EffectsStillSoundingEndWithTheirScene) {
+    const SilentSoundCard card;
+    ASSERT_TRUE(platform::audio::isOpen());
+    for (const bool withLoop : {false, true}) {
+        if (withLoop) KQ_Sound::PlaySELoop("bakeLoop");
+        KQ_Sound::PlaySE("UnLock4");
+        EXPECT_EQ(platform::audio::soundsPlaying(), withLoop ? 2 : 1);
+        engine::loadScene("main");
+        frames(1);
+        EXPECT_EQ(platform::audio::soundsPlaying(), 0) << (withLoop ? "with a loop" : "alone");
+        Obj("Canvas").add<engine::AudioSource>();
+    }
 }
 
 TEST_F(Toolkit, EffectsAreListedOnceAndAMissingOneIsWarnedOfOnce) {

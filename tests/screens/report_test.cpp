@@ -27,8 +27,10 @@ protected:
         return decoded;
     }
 
+    // The file as the test writes it, with no line of the game's held back to be added to it.
     std::string bodyWithLog(const std::string& log) {
         game().tap("ButtonReport");
+        KQ_Debug::Flush();
         EXPECT_TRUE(platform::files::replace(KQ_Debug::logPath(), log));
         game().settle();
         return mail("body");
@@ -76,6 +78,15 @@ TEST_F(Report, TheLogIsFilteredAndCutBetweenCharacters) {
     for (int i = 0; i < 8999; ++i) fitting += "鍵";
     EXPECT_THAT(bodyWithLog(fitting), Not(HasSubstr("省略")));
     EXPECT_THAT(bodyWithLog("扉" + fitting), HasSubstr("[...省略された古いログ...]\n" + fitting + "\n"));
+}
+
+TEST_F(Report, TheMailEndsWithTheNewestLineOfTheLog) {
+    open("7_Report_3Bug");
+    KQ_Debug::LogWarning("just before the report");
+    game().tap("ButtonReport");
+    game().settle();
+    EXPECT_THAT(mail("body"),
+                testing::EndsWith("[Warning] just before the report\n\n\n=======================\n"));
 }
 
 TEST_F(Report, AdviceAfterTheEndingOpensTheQuestionnaire) {

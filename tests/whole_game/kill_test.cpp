@@ -1,8 +1,9 @@
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <atomic>
+#include <sstream>
 
 #include "knowing_player.h"
 #include "trials.h"
@@ -111,6 +112,35 @@ TEST_F(Kill, LeavesTheGameBeforeTheTapOrAfterItsEventAndItGoesOnToTheEnd) {
         }
     });
     fmt::print("{} kills; the walkthrough has {} changes.\n", kills.load(), changes.size());
+}
+
+// The lines of the game's own logger that carry its tag: in its file and on the console alike.
+std::vector<std::string> taggedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with("[KQ] ")) lines.push_back(line);
+    }
+    return lines;
+}
+
+// A short run logs less than one chunk of the file, so only the writing at pause or quit can save its tail.
+TEST(Log, IsWholeOnDiskOnceTheGameGoesToTheBackgroundOrQuits) {
+    for (const bool quits : {false, true}) {
+        Phone phone;
+        phone.settle();
+        if (quits) {
+            phone.quit();
+        } else {
+            phone.send("background");
+            phone.kill();
+        }
+        const std::vector<std::string> kept = taggedLines(phone.dataFile("GameLog.txt"));
+        const std::vector<std::string> said = taggedLines(phone.console());
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(kept == said) << (quits ? "quit: " : "background: ") << kept.size() << " of "
+                                  << said.size() << " lines kept, the last said being " << said.back();
+    }
 }
 
 }  // namespace

@@ -118,3 +118,7 @@ platform::prefs::Values Phone::saved() const {
 std::string Phone::console() const {
     return files::read(folder_ + "/console").value_or("");
 }
+
+std::string Phone::dataFile(const std::string& name) const {
+    return files::read(folder_ + "/latchkey/" + name).value_or("");
+}

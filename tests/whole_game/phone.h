@@ -58,6 +58,8 @@ public:
     platform::prefs::Values saved() const;
     // Everything that the game has written to its console.
     std::string console() const;
+    // A file of the game's data folder, such as "GameLog.txt"; empty when there is none.
+    std::string dataFile(const std::string& name) const;
 
     // Adds a comment to the history.
     void remark(const std::string& text) { history_.push_back("# " + text); }

@@ -26,6 +26,10 @@ using namespace bench;
 
 constexpr int launches = 5;
 constexpr int decodes = 20;
+constexpr int workRuns = 21;
+// Flags that the fixed piece of work sets and looks up, so many that it takes about the millisecond that a
+// tap's logic was held to on the machine the benchmark was written on.
+constexpr int workFlags = 4000;
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -60,6 +64,29 @@ double decodeSeconds(const std::string& picture) {
     for (int run = 0; run < decodes; ++run) {
         const auto start = Clock::now();
         if (!platform::decodeImage(*bytes)) throw platform::Error(picture + " cannot be decoded");
+        times.push_back(secondsSince(start));
+    }
+    return median(times);
+}
+
+// A fixed piece of the kind of work a tap's logic does: flags named by text, set in a sorted map and looked
+// up. Whatever slows the game's logic on this machine slows this as much.
+volatile long workSink = 0;  // So that the lookups are not left out.
+
+double fixedWorkSeconds() {
+    std::vector<double> times;
+    for (int run = 0; run < workRuns; ++run) {
+        const auto start = Clock::now();
+        std::map<std::string, int> flags;
+        std::uint32_t seed = 1;
+        for (int i = 0; i < workFlags; ++i) {
+            seed = seed * 1664525U + 1013904223U;
+            flags["flag" + std::to_string(seed % (4U * workFlags))] += i;
+        }
+        long found = 0;
+        for (int i = 0; i < workFlags; ++i)
+            found += static_cast<long>(flags.count("flag" + std::to_string(i)));
+        workSink = found;
         times.push_back(secondsSince(start));
     }
     return median(times);
@@ -103,9 +130,10 @@ int orchestrate(const std::string& walkthrough) {
     rows.push_back({"launch to first frame", ms(gameLaunch), ms(2 * bareLaunch),
                     "a bare window: " + ms(bareLaunch), gameLaunch <= 2 * bareLaunch});
 
-    fmt::print(stderr, "Decoding a room and a close-up...\n");
+    fmt::print(stderr, "Decoding a room and a close-up, and doing a fixed piece of work...\n");
     const double roomDecode = decodeSeconds("room0/00.webp");
     const double closeUpDecode = decodeSeconds("room0/00door.webp");
+    const double work = fixedWorkSeconds();
 
     fmt::print(stderr, "Playing the walkthrough twice in a window...\n");
     std::vector<double> shown;
@@ -127,11 +155,14 @@ int orchestrate(const std::string& walkthrough) {
         child.finish("the play in a window (its console: " + data.path + "/console.txt)");
     }
     const double tapP95 = percentile95(shown);
+    // A tap brings at most a room's worth of new pictures on screen, each decoded no larger than it is shown:
+    // with its drawing, its frame is due within the time it takes to decode a room at full size.
+    const double tapAim = roomDecode;
     rows.push_back(
         {"tap to the frame that shows its result, 95th percentile",
          fmt::format("{} ({} taps; {} more show nothing new at once)", ms(tapP95), shown.size(), unseen),
-         "33 ms", fmt::format("decoding a close-up: {}, a room: {}", ms(closeUpDecode), ms(roomDecode)),
-         tapP95 <= 0.033});
+         ms(tapAim), fmt::format("decoding a room: {}, a close-up: {}", ms(roomDecode), ms(closeUpDecode)),
+         tapP95 <= tapAim});
 
     fmt::print(stderr, "Playing the walkthrough without a window...\n");
     std::vector<double> logic;
@@ -146,7 +177,9 @@ int orchestrate(const std::string& walkthrough) {
     }
     const double logicP95 = percentile95(logic);
     rows.push_back({"game logic of a tap, without decoding and drawing, 95th percentile",
-                    fmt::format("{} ({} taps)", ms(logicP95), logic.size()), "1 ms", "", logicP95 <= 0.001});
+                    fmt::format("{} ({} taps)", ms(logicP95), logic.size()), ms(work),
+                    fmt::format("a fixed piece of work, {} flags set and looked up: {}", workFlags, ms(work)),
+                    logicP95 <= work});
 
     fmt::print(stderr, "Leaving the game scene alone for {} s...\n", stillSeconds);
     int stillFrames = -1;

@@ -57,6 +57,4 @@ void closeCatalogue();
 /// Ends a drawn frame: pictures that it did not show make way if too many are decoded.
 void trimDecodedPictures();
 
-void dropRingingSounds();
-
 }  // namespace engine

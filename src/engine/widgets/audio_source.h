@@ -11,7 +11,7 @@ class Source;
 
 namespace engine {
 
-/// Plays sounds at one shared volume. Its loop ends with its object; a one-shot is left to ring out.
+/// Plays sounds at one shared volume. Whatever it plays falls silent with its object, so with its scene.
 class AudioSource : public Component {
 public:
     AudioSource();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/configuration.h"
+#include "core/log.h"
 #include "engine/fetch.h"
 #include "engine/utf8.h"
 #include "platform/config.h"
@@ -95,6 +96,7 @@ std::string tailOf(const std::string& log) {
 }
 
 std::string logSection() {
+    KQ_Debug::Flush();
     const auto log = platform::files::read(KQ_Debug::logPath());
     if (!log) return "\n(Log File Not Found)\n";
     return "\n\n===== Log(一部抜粋) =====\n" + tailOf(withoutNoise(*log)) + "\n=======================\n";
