@@ -84,11 +84,16 @@ void Explorer::explore() {
     for (const auto& [line, reachable] : reachable_) {
         if (!reachable) problems.insert(line);
     }
-    // A row that answers "locked" until the thing is open makes the same kind of lock as a pad.
+    // A row that answers "locked" until the thing is open makes the same kind of lock as a pad, whether it
+    // shows one picture for both states or switches on the open flag.
     std::set<std::string> lockedRows;
     for (const content::Row& row : sources_.tables.at(DetailTable.name)) {
         const auto flag = row.find("flag");
-        if (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont")) {
+        const auto condition = row.find("condition");
+        const bool switchesOnOpen =
+            flag != row.end() && flag->second == "ifNo" && condition != row.end() &&
+            condition->second == row.at("key") + "Open";
+        if (switchesOnOpen || (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont"))) {
             lockViews[row.at("key") + "Open"].insert(row.at("key"));
             lockedRows.insert(row.at("key"));
         }
