@@ -85,6 +85,10 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"160box", "160boxOpen"},
         {"160drw", "160drwOpen"},
         {"161drw", "161drwOpen"},
+        // A tip laid in a socket of the bedroom door shows through its glass, before the door opens.
+        {"121", "121doorUp0"},
+        {"121door", "121doorUp0"},
+        {"121doorUp", "121doorUp0"},
     };
     for (const Case& c : cases) {
         // A screen that changed by itself would make the comparison below pass for nothing.
