@@ -85,6 +85,8 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"160box", "160boxOpen"},
         {"160drw", "160drwOpen"},
         {"161drw", "161drwOpen"},
+        // The letter box stands in view of the desk's drawer.
+        {"160drw", "160boxOpen"},
         // A tip laid in a socket of the bedroom door shows through its glass, before the door opens.
         {"121", "121doorUp0"},
         {"121door", "121doorUp0"},
