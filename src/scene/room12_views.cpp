@@ -137,6 +137,12 @@ void heaterSide() {
     dropSpentLens();
 }
 
+void shelfBeforePop() {
+    layer("121shelfOpen");
+    spots({"121shBox", "121baloon"});
+    if (!No("121shBoxOpen")) overlay("121shelfOpenLens");
+}
+
 void shelfAfterPop() {
     layer("121shelfOpen1");
     lying("_memo");
@@ -191,12 +197,8 @@ const Scripts makeDetailView_Room121 = {
     {"121shelf1",       [] { closeUp("121shelf", "121shelfOpen1"); overlay("121shelfOpened1"); }},
     {"121shelfOpen1",   [] { sound("OpenDoorLocker"); shelfAfterPop(); }},
     {"121shelfOpen1Re", shelfAfterPop},
-    {"121shelfOpenRe", [] {
-         if (!No("121baloonPop")) return shelfAfterPop();
-         layer("121shelfOpen");
-         spots({"121shBox", "121baloon"});
-         if (!No("121shBoxOpen")) overlay("121shelfOpenLens");
-     }},
+    {"121shelfOpen",    [] { sound("OpenDoorLocker"); shelfBeforePop(); }},
+    {"121shelfOpenRe",  [] { No("121baloonPop") ? shelfBeforePop() : shelfAfterPop(); }},
     {"121baloon",            [] { closeUp("121baloon", "121baloonOperate"); }},
     {"121baloonOperate",     [] { if (use("p_pencilCut")) playEvent("121baloonPop"); }},
     {"121heater0",           [] { closeUp("121heater0", "121heater0Operate"); }},

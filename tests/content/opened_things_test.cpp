@@ -69,6 +69,7 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         // Views of what an opened lock held, where a second lock inside has opened too.
         {"100shelfOpen", "100shBoxOpen"},
         {"101lidOpen", "101liEqOpen"},
+        {"121shelfOpen", "121shBoxOpen"},
         {"121shelfOpenRe", "121shBoxOpen"},
         {"121shelfOpen1Re", "121shBoxOpen"},
         {"120BoL", "120BoLOpen"},
