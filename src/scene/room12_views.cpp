@@ -110,6 +110,16 @@ void heaterFromAfar() {
     }
 }
 
+/// The tips laid in the door's sockets show through its glass cover, under `prefix` and the tip and socket.
+void tipsUnderGlass(const std::string& prefix, void (*lay)(const std::string&)) {
+    constexpr char kTips[] = "ABC";
+    for (int socket = 0; socket < 3; ++socket) {
+        // The value comes from the save, so it is not trusted.
+        const int tip = KQD::itKey("121doorUp" + std::to_string(socket));
+        if (tip >= 1 && tip <= 3) lay(prefix + kTips[tip - 1] + std::to_string(socket));
+    }
+}
+
 void heaterSide() {
     mainSpot(Area{20, 70, 330, 520}, byFlag("121doorOpen", "121door", "move141"));
     mainSpot("121baloonPop", "121shelf", "121shelf1");
@@ -117,11 +127,20 @@ void heaterSide() {
     mainSpots({"121pic"});
     mainSpot("121boxOpen", "121box", "121boxOpen2");
     mainSpots({"121drw"});
-    if (!No("121doorOpen")) mainOverlay("121_doorOpen");
+    if (!No("121doorOpen"))
+        mainOverlay("121_doorOpen");
+    else
+        tipsUnderGlass("121_doorTip", mainOverlay);
     if (!No("121shelfOpen")) mainOverlay(byFlag("121baloonPop", "121_shelfOpen", "121_shelfOpen1"));
     if (!No("121drwOpen")) mainOverlay("121_drwOpen");
     if (!No("121boxOpen")) mainOverlay("121_boxOpen");
     dropSpentLens();
+}
+
+void shelfBeforePop() {
+    layer("121shelfOpen");
+    spots({"121shBox", "121baloon"});
+    if (!No("121shBoxOpen")) overlay("121shelfOpenLens");
 }
 
 void shelfAfterPop() {
@@ -153,7 +172,16 @@ void plugInOrTakeKettle() {
 
 // clang-format off
 const Scripts makeDetailView_Room121 = {
-    {"121doorUp", [] { closeUp("121doorUp", "121doorUpOpen"); }},
+    {"121door", [] {
+         layer("121door");
+         if (No("121doorOpen")) {
+             spots({"121doorDont", "121doorUp"});
+         } else {
+             spot("121doorDont", "121doorOpen");
+         }
+         tipsUnderGlass("121doorTip", overlay);
+     }},
+    {"121doorUp", [] { closeUp("121doorUp", "121doorUpOpen"); tipsUnderGlass("121doorUpTip", overlay); }},
     {"121doorUpOpen", [] {
          layer("121doorUpOpen");
          sound("OpenFuta");
@@ -169,12 +197,8 @@ const Scripts makeDetailView_Room121 = {
     {"121shelf1",       [] { closeUp("121shelf", "121shelfOpen1"); overlay("121shelfOpened1"); }},
     {"121shelfOpen1",   [] { sound("OpenDoorLocker"); shelfAfterPop(); }},
     {"121shelfOpen1Re", shelfAfterPop},
-    {"121shelfOpenRe", [] {
-         if (!No("121baloonPop")) return shelfAfterPop();
-         layer("121shelfOpen");
-         spots({"121shBox", "121baloon"});
-         if (!No("121shBoxOpen")) overlay("121shelfOpenLens");
-     }},
+    {"121shelfOpen",    [] { sound("OpenDoorLocker"); shelfBeforePop(); }},
+    {"121shelfOpenRe",  [] { No("121baloonPop") ? shelfBeforePop() : shelfAfterPop(); }},
     {"121baloon",            [] { closeUp("121baloon", "121baloonOperate"); }},
     {"121baloonOperate",     [] { if (use("p_pencilCut")) playEvent("121baloonPop"); }},
     {"121heater0",           [] { closeUp("121heater0", "121heater0Operate"); }},

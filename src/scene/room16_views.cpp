@@ -13,6 +13,19 @@ void pictureSide() {
     dropSpentLens();
 }
 
+/// The letter box stands on the desk in view of the drawer, so the drawer's close-up shows it open once it
+/// is.
+void deskDrawer() {
+    layer("160drw");
+    if (No("160drwOpen")) {
+        spots({"160drwDont", "160drwUp"});
+    } else {
+        spot("160drwDont", "160drwOpen");
+        overlay("160drwOpened");
+    }
+    if (!No("160boxOpen")) overlay("160drwBox");
+}
+
 void magnify(const std::string& picture) {
     if (!isSelected("p_lupe")) return message("小さくて読めない");
     closeUp("160pic" + picture, "160pic");
@@ -21,6 +34,7 @@ void magnify(const std::string& picture) {
 
 // clang-format off
 const Scripts makeDetailView_Room160 = {
+    {"160drw",   deskDrawer},
     {"160drwUp", [] { layer("chromeBrushed"); dials(d160drw_0, {{160, 375}, {375, 375}, {590, 375}}, 180); }},
     {"160pic",   [] { layer("160pic"); spots({"160pic1", "160pic2", "160pic3", "160pic4"}); }},
     {"160pic1",  [] { magnify("1"); }},

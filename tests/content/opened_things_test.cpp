@@ -69,6 +69,7 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         // Views of what an opened lock held, where a second lock inside has opened too.
         {"100shelfOpen", "100shBoxOpen"},
         {"101lidOpen", "101liEqOpen"},
+        {"121shelfOpen", "121shBoxOpen"},
         {"121shelfOpenRe", "121shBoxOpen"},
         {"121shelfOpen1Re", "121shBoxOpen"},
         {"120BoL", "120BoLOpen"},
@@ -85,6 +86,12 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"160box", "160boxOpen"},
         {"160drw", "160drwOpen"},
         {"161drw", "161drwOpen"},
+        // The letter box stands in view of the desk's drawer.
+        {"160drw", "160boxOpen"},
+        // A tip laid in a socket of the bedroom door shows through its glass, before the door opens.
+        {"121", "121doorUp0"},
+        {"121door", "121doorUp0"},
+        {"121doorUp", "121doorUp0"},
     };
     for (const Case& c : cases) {
         // A screen that changed by itself would make the comparison below pass for nothing.

@@ -20,7 +20,22 @@ def _boiling(view):
     return steam(view, position("heater.seat") + SPOUT, 0.3, drift=-0.2)
 
 
-def _main_view(room, cold, hot):
+def _door_tips():
+    """A tip for each letter in each of the door's sockets, hidden until a state shows it."""
+    return {
+        (letter, slot): put(f"tip{letter}", f"pondLock.slot{slot}", turn=UPRIGHT, scale=1.5)
+        for slot in range(3)
+        for letter in "ABC"
+    }
+
+
+def _show_tips(shot, prefix, tips, **options):
+    """An overlay for each tip in its socket, which the game lays for each socket that is filled."""
+    for (letter, slot), tip in tips.items():
+        shot.overlay(f"{prefix}{letter}{slot}", show(tip), **options)
+
+
+def _main_view(room, cold, hot, door_tips, bean_tip):
     spots = {
         "121door": fixed((20, 70, 330, 520), "bedroomDoor"),
         "121shelf": "hutch",
@@ -34,11 +49,19 @@ def _main_view(room, cold, hot):
     view.overlay("121_heaterPlugin", show("heater.cord"))
     view.overlay("121_heaterMist", show(hot, "heater.cord"), drawing=_boiling(VIEW))
     view.overlay("121_doorOpen", show("bedroom"), turn("bedroomDoor.leaf", z=78))
+    _show_tips(view, "121_doorTip", door_tips)
     doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92), solved("pencilLock"), show("cabinetLight")]
     view.overlay("121_shelfOpen", doors)
     view.overlay("121_shelfOpen1", doors, hide("balloon"), show("strings", "scraps"))
     view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.2))
-    view.overlay("121_boxOpen", move("beanBox.hasp", y=0.0075, z=-0.04), turn("beanBox.lid", x=-98))
+    # Opened, the box shows the tip that turned its dial.
+    view.overlay(
+        "121_boxOpen",
+        show(bean_tip),
+        turn("beanBox.dial", y=90),
+        move("beanBox.hasp", y=0.0075, z=-0.04),
+        turn("beanBox.lid", x=-98),
+    )
 
 
 def _heater(room, cold, hot):
@@ -54,7 +77,7 @@ def _heater(room, cold, hot):
     plugged.lying("_potHot", hot, drawing=_boiling(view))
 
 
-def _door(room):
+def _door(room, tips):
     shut = locked(
         room,
         "121door",
@@ -64,13 +87,13 @@ def _door(room):
         turn("bedroomDoor.leaf", z=1.5),
     )
     shut.variant("121doorOpen", show("bedroom"), turn("bedroomDoor.leaf", z=78))
-    room.shot("121doorUp", face_on(position("pondLock"), 0.76, lens=90))
+    # Under the glass, the tips already laid show in the shut views too.
+    _show_tips(shut, "121doorTip", tips)
+    cover = room.shot("121doorUp", face_on(position("pondLock"), 0.76, lens=90))
+    _show_tips(cover, "121doorUpTip", tips, margin=24)
     pad = room.shot("121doorUpOpen", pad_camera("pondLock"), hide("pondLock.cover", "pondLock.enter"))
     pad.overlay("121doorUpEnter", show("pondLock.enter"))
-    for slot in range(3):
-        for letter in "ABC":
-            tip = put(f"tip{letter}", f"pondLock.slot{slot}", turn=UPRIGHT, scale=1.5)
-            pad.overlay(f"121doorUp{letter}{slot}", show(tip), margin=24)
+    _show_tips(pad, "121doorUp", tips, margin=24)
 
 
 def _drawer(room):
@@ -88,11 +111,11 @@ def _drawer(room):
     opened.lying("_tipUraC", put("tipUraC", "keyDrawer.inside0", at=(0, -0.06, 0.09), scale=2.2))
 
 
-def _bean_box(room):
+def _bean_box(room, bean_tip):
     view = beside("beanBox", (-0.12, -1.08, 0.46), (0, 0, 0.25))
     shut = locked(room, "121box", view, "beanBox", "beanBox.lock", turn("beanBox.lid", x=-3))
     lock = room.shot("121boxUp", face_on(position("beanBox.lock") + Vector((0, 0, 0.02)), 0.36))
-    tip = show(put("tipA", "beanBox.dial", at=(0, -0.001, 0), turn=UPRIGHT, scale=1.65))
+    tip = show(bean_tip)
     turned, unhooked = turn("beanBox.dial", y=90), move("beanBox.hasp", y=0.0075, z=-0.04)
     lock.patch("121boxUp1", tip)
     lock.patch("121boxUp2", tip, turned)
@@ -164,8 +187,12 @@ def _lens_box(room):
 
 def declare(room):
     kettles = [put(kind, "heater.seat", scale=KETTLE_SCALE) for kind in ("potWater", "potHot")]
-    _main_view(room, *kettles)
+    door_tips = _door_tips()
+    bean_tip = put("tipA", "beanBox.dial", at=(0, -0.001, 0), turn=UPRIGHT, scale=1.65)
+    _main_view(room, *kettles, door_tips, bean_tip)
     _heater(room, *kettles)
     room.shot("121pic", frame("painting", pitch=0, fill=0.95, lens=70))
-    for declare_some in (_door, _drawer, _bean_box, _cabinet):
-        declare_some(room)
+    _door(room, door_tips)
+    _drawer(room)
+    _bean_box(room, bean_tip)
+    _cabinet(room)

@@ -60,12 +60,13 @@ def build(room, parent, at):
     k.box((0.8, 0.38, 0.25), k.stripes("#e2b3a6", CREAM, 0.02), 0.03, parent=inside)
     pad, controls, opened = _lock(drawer)
 
-    # Both views keep the coffee box out of sight, since they cannot show whether it is open.
+    # Both views keep the coffee box out of sight, since they cannot show whether it is open. Seen from the left
+    # and a little above, the opened drawer shows its side and its lining, and reads as pulled out.
     x, y, _ = at
-    view = camera((x - 0.16, y - 1.4, 0.6), (x, y - 0.23, 0.33), 60, level=True)
+    view = camera((x - 0.4, y - 1.35, 0.82), (x, y - 0.23, 0.23), 50, level=True)
     shut = room.shot("140drw", view, spots={"140drwDont": drawer, "140drwUp": pad.plate})
     shut.patch("140drwDont", move(drawer, y=-0.012))
-    shut.overlay("140drwOpened", opened, move(drawer, y=-0.18))
+    shut.overlay("140drwOpened", opened, move(drawer, y=-0.2))
     room.shot("140drwUp", pad.camera(), hide(controls))
     room.font("J 140drwFt", map(_cup, range(HANDLE_PLACES)), CELL, nominal=FONT_SIZE)
     for pressed in (0, 1):

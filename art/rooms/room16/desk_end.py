@@ -62,6 +62,8 @@ def build(room, parent):
     _foreground(parent)
     drawer, drawer_opened = desk.build(room, parent, (-0.1, -0.36, 0))
     box, box_opened = letter_box.build(room, parent, (-0.48, -0.42, desk.HEIGHT))
+    # The letter box stands in view behind the drawer, so its close-up shows the box opened too.
+    room["160drw"].overlay("160drwBox", box_opened)
     spots = {
         "160drw": drawer,
         "160box": box,
