@@ -25,7 +25,6 @@ const std::set<std::string> kStillUnchanged = {
     "room0: 00door looks the same once 00doorOpen is set",
     "room0: 00shelfOpen looks the same once 00sBoxOpen is set",
     "room0: 03table looks the same once 03boxOpen is set",
-    "room12: 121shelfOpen looks the same once 121shBoxOpen is set",
 };
 
 class ContentCheck : public testing::Test {
