@@ -90,10 +90,10 @@ void Explorer::explore() {
     for (const content::Row& row : sources_.tables.at(DetailTable.name)) {
         const auto flag = row.find("flag");
         const auto condition = row.find("condition");
-        const bool switchesOnOpen =
-            flag != row.end() && flag->second == "ifNo" && condition != row.end() &&
-            condition->second == row.at("key") + "Open";
-        if (switchesOnOpen || (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont"))) {
+        const bool switchesOnOpen = flag != row.end() && flag->second == "ifNo" && condition != row.end() &&
+                                    condition->second == row.at("key") + "Open";
+        if (switchesOnOpen ||
+            (flag != row.end() && (flag->second == "ifDontUp" || flag->second == "ifDont"))) {
             lockViews[row.at("key") + "Open"].insert(row.at("key"));
             lockedRows.insert(row.at("key"));
         }
