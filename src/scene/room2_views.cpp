@@ -88,7 +88,12 @@ const Scripts makeDetailView_Room21 = {
          if (allSet({"21tvOnWatch", "20bookWatch", "41glassJuice"})) set("21LPrepared");
          SetTouchChangeFontBtn_21L(d21l_0, {"21LUp", "21LFt"}, {.x = 200, .y = 470, .h = 200, .rows = 3});
      }},
-    {"21box0Set",        [] { closeUp("21box0Set", "21box0SetOperate"); }},
+    {"21box0Set", [] {
+         closeUp("21box0Set", "21box0SetOperate");
+         if (No("21boxOpen")) return;
+         overlay("21box0Set_open");
+         if (No("_orbC")) overlay("21box0Set_orb");
+     }},
     {"21box0SetOperate", [] { sound("OpenBox3"); go("21box"); }},
     {"21boxUp", [] {
          if (allSet({"21floorOpen", "41ROpen", "40shBoxOpen"})) set("21boxPrepared");

@@ -76,6 +76,21 @@ TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {
     EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBox2Ajar"));
 }
 
+TEST_F(RoomViews, TheRibbonChestStandsOpenOnceItsBoxIsOpen) {
+    const auto look = [this] {
+        press({"BtnBack", "00door", "btnDetail_21box0Set"});
+        EXPECT_EQ(picture(), "21box0Set");
+        return std::pair{shows(KQ_4Ga_Detail::currentLayer(), "21box0Set_open"),
+                         shows(KQ_4Ga_Detail::currentLayer(), "21box0Set_orb")};
+    };
+    visit("21box0Set");
+    EXPECT_EQ(look(), std::pair(false, false));
+    KQD::set("21boxOpen");
+    EXPECT_EQ(look(), std::pair(true, true));
+    KQD::set("_orbC");
+    EXPECT_EQ(look(), std::pair(true, false));
+}
+
 TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {
     face(4, 0);
     EXPECT_TRUE(mainViewShows("40_padlock"));
