@@ -68,9 +68,15 @@ void televisionSide() {
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
     mainSpots({"21mark"});
     mainSpot("21box0Set", "21box0", "21box0Set");
-    if (!No("21box0Set")) mainOverlay("21_knob");
     ajarOnceOpen(
         {{"21LOpen", "21_LAjar"}, {"21shelfROpen", "21_shelfRAjar"}, {"21floorOpen", "21_floorAjar"}});
+    // The chest stands open, its box too, once that box is solved; the chest stands in front of the cabinet.
+    if (Yes("21boxOpen")) {
+        mainOverlay("21_chestOpen");
+        if (No("_orbC")) mainOverlay("21_chestOrb");
+    } else if (!No("21box0Set")) {
+        mainOverlay("21_knob");
+    }
     if (Yes("20cooler1")) set("20cooler2");
 }
 

@@ -49,7 +49,8 @@ def _ribbon_box(chest):
 
 
 def build(room):
-    """Returns the chest and its knob, which is hidden."""
+    """Returns the chest and its knob, which is hidden, and the states of the chest standing open around its
+    opened box and of the orb in that box."""
     chest, knob = _trunk()
     box, plate = _ribbon_box(chest)
     hide(knob)()
@@ -65,6 +66,6 @@ def build(room):
         opened.lying("_orbC", orb)
     # Once the ribbon box is solved, the chest stands open around it, the orb inside until it is taken.
     chest_lid, box_lid = k.part(chest, "lid"), k.part(box, "lid")
-    solved = knobbed.overlay("21box0Set_open", turn(chest_lid, x=-108), turn(box_lid, x=-100))
-    solved.overlay("21box0Set_orb", show(orb))
-    return chest, knob
+    opened = [turn(chest_lid, x=-108), turn(box_lid, x=-100)]
+    knobbed.overlay("21box0Set_open", opened).overlay("21box0Set_orb", show(orb))
+    return chest, knob, [show(knob), opened], show(orb)
