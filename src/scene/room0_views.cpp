@@ -194,6 +194,7 @@ void barbecueSide() {
     if (Yes("03lidSet")) mainOverlay("03_lidHand");
     if (Yes("03bbqOpenBurn")) mainOverlay("03_bbqOpen");
     if (Yes("03lidOpen")) mainOverlay("03_lidOpen");
+    if (allSet({"03lidOpen", "03lBoxOpen"})) mainOverlay("03_lBoxOpen");
     if (Yes("03boxOpen")) mainOverlay("03_boxOpen");
 }
 
@@ -215,6 +216,7 @@ void barbecueCorner() {
     if (!Yes("03floorClean")) overlay("03C_dirt");
     if (Yes("03bbqOpenBurn")) overlay("03C_bbqOpen");
     if (Yes("03lidOpen")) overlay("03C_lidOpen");
+    if (allSet({"03lidOpen", "03lBoxOpen"})) overlay("03C_lBoxOpen");
 }
 
 void burningGrill() {

@@ -64,6 +64,8 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"03", {"03C", "btnDetail_03lidSet"}, "03lidOpen", "03lidSet_open", {"03lidSet"}},
         {"03", {"03C"}, "03bbqOpenBurn", "03C_bbqOpen"},
         {"03", {"03C"}, "03lidOpen", "03C_lidOpen"},
+        {"03", {}, "03lBoxOpen", "03_lBoxOpen", {"03lidOpen"}},
+        {"03", {"03C"}, "03lBoxOpen", "03C_lBoxOpen", {"03lidOpen"}},
         {"00",
          {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen", "btnDetail_00sBox", "BtnBack"},
          "00sBoxOpen",
