@@ -17,6 +17,7 @@ void poolSide() {
     if (No("box01Get")) mainOverlay("00_poolBox");
     if (Yes("00doorOpen")) mainOverlay("00_doorOpen");
     if (Yes("00shelfOpen")) mainOverlay("00_shelfOpen");
+    if (allSet({"00shelfOpen", "00sBoxOpen"})) mainOverlay("00_sBoxOpen");
     // The candles indoors burn down while the player is out here.
     if (Yes("40candleOn")) set("40candleBurned");
 }
@@ -27,6 +28,7 @@ void gateCorner() {
     spot("00gate", byFlag("00gateOpen", "00gate", "00gateOpen"));
     spots({"00tree", "00shelf"});
     if (Yes("00shelfOpen")) overlay("00L_shelfOpen");
+    if (allSet({"00shelfOpen", "00sBoxOpen"})) overlay("00L_sBoxOpen");
     spot(kStairs, byFlag("GetStaiUpStar", "00stairUpStar", "00stairUp"));
     if (No("GetStaiUpStar")) twinkle({740, 680});
 }

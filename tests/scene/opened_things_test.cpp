@@ -47,6 +47,8 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"00", {}, "00doorOpen", "00_doorOpen"},
         {"00", {}, "00shelfOpen", "00_shelfOpen"},
         {"00", {"00L"}, "00shelfOpen", "00L_shelfOpen"},
+        {"00", {}, "00sBoxOpen", "00_sBoxOpen", {"00shelfOpen"}},
+        {"00", {"00L"}, "00sBoxOpen", "00L_sBoxOpen", {"00shelfOpen"}},
         {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open"},
         {"01", {}, "01doorOpen", "01_doorOpen"},
         {"01", {}, "01eqOpen", "01_eqOpen"},
