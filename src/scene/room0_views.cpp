@@ -129,6 +129,7 @@ void sideDoor() {
     if (Yes("01eqOpen")) mainOverlay("01_eqOpen");
     if (Yes("01shelfOpen")) mainOverlay(Yes("01sLidOpen") ? "01_lidOpen" : "01_shelfOpen");
     if (allSet({"01shelfOpen", "01sLidOpen"}) && No("_barNet")) mainOverlay("01_lidNet");
+    if (allSet({"01shelfOpen", "01sBoxOpen"})) mainOverlay("01_sBoxOpen");
     KQ_Debug::Log("makeMainlView_Room0【01】");
     // The ice in the cooler melts while the player looks elsewhere.
     if (Yes("20cooler1")) set("20cooler2");

@@ -58,6 +58,7 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
         {"01", {"01eq"}, "_key01sh", "01eqReOpen", {"01eqOpen"}},
         {"01", {}, "01sLidOpen", "01_lidNet", {"01shelfOpen"}},
+        {"01", {}, "01sBoxOpen", "01_sBoxOpen", {"01shelfOpen"}},
         {"00", {"00door"}, "00doorOpen", "00door_open"},
         {"03", {"03table"}, "03boxOpen", "03table_boxOpen"},
         {"03", {}, "03bbqOpenBurn", "03_bbqOpen"},

@@ -106,7 +106,8 @@ def _locker(room, floor, *state):
 
 
 def build(room, at):
-    """Returns the cupboard, and the states of its doors open, of its locker open and of the net in it."""
+    """Returns the cupboard, and the states of its doors open, of its locker open, of the net in that, and of
+    the tree box open."""
     lining = k.planks("#ead2a8", 0.12)
     root = k.cabinet(
         (1.5, 0.52, 2.05),
@@ -168,4 +169,4 @@ def build(room, at):
     lid_open = shot.overlay("01shelfOpen_lidOpen", locker_open, margin=16)
     lid_open.overlay("01shelfOpen_lidNet", show(net), margin=16)
     shot.overlay("01shelfOpen_boxOpen", box_open, margin=16)
-    return root, [turn(left, z=-125), turn(right, z=125)], locker_open, show(net)
+    return root, [turn(left, z=-125), turn(right, z=125)], locker_open, show(net), box_open
