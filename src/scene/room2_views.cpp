@@ -18,7 +18,7 @@ void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> fla
 
 void barSide() {
     mainSpots({"20shelf", "20box", "20book", "20bar"});
-    ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}});
+    ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}, {"20refOpen", "20_refAjar"}});
 }
 
 /// The cooler is empty, holds the ice, or holds what the ice left behind.

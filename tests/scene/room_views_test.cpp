@@ -43,7 +43,7 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
         {2, 1, "21LOpen", "21_LAjar"},         {2, 1, "21shelfROpen", "21_shelfRAjar"},
         {2, 1, "21floorOpen", "21_floorAjar"}, {4, 0, "40shelfOpen", "40_shelfAjar"},
         {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
-        {2, 1, "21boxOpen", "21_chestOpen"},
+        {2, 1, "21boxOpen", "21_chestOpen"},   {2, 0, "20refOpen", "20_refAjar"},
     };
     for (const Case& lock : cases) {
         KQD::setIt(lock.opened, 0);

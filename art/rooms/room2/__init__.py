@@ -14,8 +14,8 @@ def build(room):
         "20shelf": cabinets.snow(room),
         "20box": abacus_box.build(room),
         "20book": reading.lectern(room),
-        "20bar": bar.build(room),
     }
+    bar_end["20bar"], bar_cupboard = bar.build(room)
     note_table, note = reading.notebook(room)
     compass_cabinet, compass_solved = cabinets.compass(room, note_table)
     television_end = {
@@ -33,6 +33,7 @@ def build(room):
     # Unlocked things stand a little open from afar too, so that nobody takes them for still locked.
     view.overlay("20_shelfAjar", door_swung(bar_end["20shelf"], 24), margin=30)
     view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30)
+    view.overlay("20_refAjar", door_swung(bar_cupboard, 24), margin=30)
     view = room.main(
         "21", wall_camera((1.35, -4.6, 1.75), (1.68, 0.7)), foreground, spots=television_end, samples=32
     )
