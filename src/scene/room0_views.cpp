@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "play/items.h"
+#include "scene/detail_table.h"
 #include "scene/vocabulary.h"
 
 namespace {
@@ -16,6 +17,7 @@ void poolSide() {
     if (No("box01Get")) mainOverlay("00_poolBox");
     if (Yes("00doorOpen")) mainOverlay("00_doorOpen");
     if (Yes("00shelfOpen")) mainOverlay("00_shelfOpen");
+    if (allSet({"00shelfOpen", "00sBoxOpen"})) mainOverlay("00_sBoxOpen");
     // The candles indoors burn down while the player is out here.
     if (Yes("40candleOn")) set("40candleBurned");
 }
@@ -26,8 +28,23 @@ void gateCorner() {
     spot("00gate", byFlag("00gateOpen", "00gate", "00gateOpen"));
     spots({"00tree", "00shelf"});
     if (Yes("00shelfOpen")) overlay("00L_shelfOpen");
+    if (allSet({"00shelfOpen", "00sBoxOpen"})) overlay("00L_sBoxOpen");
     spot(kStairs, byFlag("GetStaiUpStar", "00stairUpStar", "00stairUp"));
     if (No("GetStaiUpStar")) twinkle({740, 680});
+}
+
+/// Its row lays the door, which rattles or leads to its lock until it opens and then leads indoors, and the
+/// letterbox beside it; a row cannot show the door standing open, so that is laid here.
+void frontDoor() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("00door");
+    if (Yes("00doorOpen")) overlay("00door_open");
+}
+
+void openShelf() {
+    layer("00shelfOpen");
+    spot("00sBox");
+    if (Yes("00sBoxOpen")) overlay("00shelfOpen_boxOpen");
+    lying("_pieceA");
 }
 
 /// The battery case opens by itself once both pieces are in.
@@ -67,12 +84,8 @@ const Scripts makeDetailView_Room00 = {
          KQ_Debug::Log("[KQ] tagName: 00shelfUp ");
          SetTouchChangeFontBtn(d00s_0, {"chromeBrushed", "00shelfFt"}, {.x = 100, .y = 375, .h = 275, .rows = 2});
      }},
-    {"00shelfOpenRe", [] {
-         layer("00shelfOpen");
-         spot("00sBox");
-         if (Yes("00sBoxOpen")) overlay("00shelfOpen_boxOpen");
-         lying("_pieceA");
-     }},
+    {"00shelfOpen",   [] { sound("OpenDoorLocker"); openShelf(); }},
+    {"00shelfOpenRe", openShelf},
     {"00sBoxUp", [] {
          SetTouchOrderBtnCenter(d00sb_0, "chromeBrushed", {.x = 114, .y = 585, .h = 130, .rows = 4}, 0.65);
          enterPicture(d00sb_0, {375, 120});
@@ -80,6 +93,7 @@ const Scripts makeDetailView_Room00 = {
     {"00gateUp",     [] { closeUp("00gateUp", "00gateUpSet"); }},
     {"00gateUpSet",  [] { if (use("p_keyGate")) playEvent("00gateOpen"); }},
     // The front door takes the key once; after that it leads straight indoors.
+    {"00door",       frontDoor},
     {"00doorUp",     [] { closeUp("00doorUp", "00doorUpOpen"); }},
     {"00doorUpOpen", [] {
          if (!isSelected("p_key00")) return;
@@ -114,15 +128,29 @@ void sideDoor() {
     if (Yes("01doorOpen")) mainOverlay("01_doorOpen");
     if (Yes("01eqOpen")) mainOverlay("01_eqOpen");
     if (Yes("01shelfOpen")) mainOverlay(Yes("01sLidOpen") ? "01_lidOpen" : "01_shelfOpen");
+    if (allSet({"01shelfOpen", "01sLidOpen"}) && No("_barNet")) mainOverlay("01_lidNet");
+    if (allSet({"01shelfOpen", "01sBoxOpen"})) mainOverlay("01_sBoxOpen");
     KQ_Debug::Log("makeMainlView_Room0【01】");
     // The ice in the cooler melts while the player looks elsewhere.
     if (Yes("20cooler1")) set("20cooler2");
 }
 
+/// Once solved the machine stays lit, until the key it gives is taken.
+void balloonMachine() {
+    layer("01eq");
+    if (No("01eqOpen")) return spots({"01eqDont", "01eqUp"});
+    spot("01eqDont", "01eqOpen");
+    overlay("01eqOpen");
+    if (!No("_key01sh")) overlay("01eqReOpen");
+}
+
 void openLocker() {
     layer("01shelfOpen");
     spots({"01sLid", "01sBox", "01sToy", "01sMark"});
-    if (Yes("01sLidOpen")) overlay("01shelfOpen_lidOpen");
+    if (Yes("01sLidOpen")) {
+        overlay("01shelfOpen_lidOpen");
+        if (No("_barNet")) overlay("01shelfOpen_lidNet");
+    }
     if (Yes("01sBoxOpen")) overlay("01shelfOpen_boxOpen");
     lying("_brush");
 }
@@ -138,6 +166,7 @@ const Scripts makeDetailView_Room01 = {
          enterOverlay(d01d_0);
          enterStrip(d01d_0, 350);
      }},
+    {"01eq",      balloonMachine},
     {"01eqUp", [] {
          if (!No("01eqUpOpenSetBattery")) return go("01eqOn");
          layer("01eqUp");
@@ -168,7 +197,17 @@ void barbecueSide() {
     if (Yes("03lidSet")) mainOverlay("03_lidHand");
     if (Yes("03bbqOpenBurn")) mainOverlay("03_bbqOpen");
     if (Yes("03lidOpen")) mainOverlay("03_lidOpen");
+    if (allSet({"03lidOpen", "03lBoxOpen"})) mainOverlay("03_lBoxOpen");
     if (Yes("03boxOpen")) mainOverlay("03_boxOpen");
+}
+
+/// The table, its chair and the train box, with the piece that lies there until it is taken.
+void table() {
+    layer("03table");
+    spots({"03chair", "03box"});
+    set("03chairWatch");
+    if (Yes("03boxOpen")) overlay("03table_boxOpen");
+    lying("_pieceB");
 }
 
 void barbecueCorner() {
@@ -180,6 +219,7 @@ void barbecueCorner() {
     if (!Yes("03floorClean")) overlay("03C_dirt");
     if (Yes("03bbqOpenBurn")) overlay("03C_bbqOpen");
     if (Yes("03lidOpen")) overlay("03C_lidOpen");
+    if (allSet({"03lidOpen", "03lBoxOpen"})) overlay("03C_lBoxOpen");
 }
 
 void burningGrill() {
@@ -221,6 +261,7 @@ const Scripts makeDetailView_Room03 = {
     {"03bbqOpenBurnOperate", [] { if (use("p_food")) playEvent("03bbqSet"); }},
     {"03bbqBaked",           [] { closeUp("03bbqBaked", "03bbqBakedUp"); loop("bakeLoop"); }},
     {"03boxUp",              sixButtonBox},
+    {"03table",              table},
     {"03lidOpen",            [] { sound("OpenDoorLocker"); openHatch(); }},
     {"03lidOpenRe",          openHatch},
     {"03lBoxUp", [] {

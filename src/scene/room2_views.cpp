@@ -18,7 +18,7 @@ void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> fla
 
 void barSide() {
     mainSpots({"20shelf", "20box", "20book", "20bar"});
-    ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}});
+    ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}, {"20refOpen", "20_refAjar"}});
 }
 
 /// The cooler is empty, holds the ice, or holds what the ice left behind.
@@ -68,9 +68,15 @@ void televisionSide() {
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
     mainSpots({"21mark"});
     mainSpot("21box0Set", "21box0", "21box0Set");
-    if (!No("21box0Set")) mainOverlay("21_knob");
     ajarOnceOpen(
         {{"21LOpen", "21_LAjar"}, {"21shelfROpen", "21_shelfRAjar"}, {"21floorOpen", "21_floorAjar"}});
+    // The chest stands open, its box too, once that box is solved; the chest stands in front of the cabinet.
+    if (Yes("21boxOpen")) {
+        mainOverlay("21_chestOpen");
+        if (No("_orbC")) mainOverlay("21_chestOrb");
+    } else if (!No("21box0Set")) {
+        mainOverlay("21_knob");
+    }
     if (Yes("20cooler1")) set("20cooler2");
 }
 
@@ -88,7 +94,12 @@ const Scripts makeDetailView_Room21 = {
          if (allSet({"21tvOnWatch", "20bookWatch", "41glassJuice"})) set("21LPrepared");
          SetTouchChangeFontBtn_21L(d21l_0, {"21LUp", "21LFt"}, {.x = 200, .y = 470, .h = 200, .rows = 3});
      }},
-    {"21box0Set",        [] { closeUp("21box0Set", "21box0SetOperate"); }},
+    {"21box0Set", [] {
+         closeUp("21box0Set", "21box0SetOperate");
+         if (No("21boxOpen")) return;
+         overlay("21box0Set_open");
+         if (No("_orbC")) overlay("21box0Set_orb");
+     }},
     {"21box0SetOperate", [] { sound("OpenBox3"); go("21box"); }},
     {"21boxUp", [] {
          if (allSet({"21floorOpen", "41ROpen", "40shBoxOpen"})) set("21boxPrepared");

@@ -21,11 +21,7 @@ using Problems = std::set<std::string>;
 
 // The views that still look as they did before their lock opened. Each is a fault to mend in its pictures
 // or rows; once it is mended, its line goes, and the check fails until it has.
-const std::set<std::string> kStillUnchanged = {
-    "room0: 00door looks the same once 00doorOpen is set",
-    "room0: 00shelfOpen looks the same once 00sBoxOpen is set",
-    "room0: 03table looks the same once 03boxOpen is set",
-};
+const std::set<std::string> kStillUnchanged = {};
 
 class ContentCheck : public testing::Test {
 protected:

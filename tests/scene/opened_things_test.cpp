@@ -47,6 +47,8 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"00", {}, "00doorOpen", "00_doorOpen"},
         {"00", {}, "00shelfOpen", "00_shelfOpen"},
         {"00", {"00L"}, "00shelfOpen", "00L_shelfOpen"},
+        {"00", {}, "00sBoxOpen", "00_sBoxOpen", {"00shelfOpen"}},
+        {"00", {"00L"}, "00sBoxOpen", "00L_sBoxOpen", {"00shelfOpen"}},
         {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open"},
         {"01", {}, "01doorOpen", "01_doorOpen"},
         {"01", {}, "01eqOpen", "01_eqOpen"},
@@ -54,18 +56,31 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {}, "01sLidOpen", "01_lidOpen", {"01shelfOpen"}},
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
+        {"01", {"01eq"}, "_key01sh", "01eqReOpen", {"01eqOpen"}},
+        {"01", {}, "01sLidOpen", "01_lidNet", {"01shelfOpen"}},
+        {"01", {}, "01sBoxOpen", "01_sBoxOpen", {"01shelfOpen"}},
+        {"00", {"00door"}, "00doorOpen", "00door_open"},
+        {"03", {"03table"}, "03boxOpen", "03table_boxOpen"},
         {"03", {}, "03bbqOpenBurn", "03_bbqOpen"},
         {"03", {}, "03lidOpen", "03_lidOpen"},
         {"03", {}, "03boxOpen", "03_boxOpen"},
         {"03", {"03C", "btnDetail_03lidSet"}, "03lidOpen", "03lidSet_open", {"03lidSet"}},
         {"03", {"03C"}, "03bbqOpenBurn", "03C_bbqOpen"},
         {"03", {"03C"}, "03lidOpen", "03C_lidOpen"},
+        {"03", {}, "03lBoxOpen", "03_lBoxOpen", {"03lidOpen"}},
+        {"03", {"03C"}, "03lBoxOpen", "03C_lBoxOpen", {"03lidOpen"}},
         {"00",
          {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen", "btnDetail_00sBox", "BtnBack"},
          "00sBoxOpen",
          "00shelfOpen_boxOpen",
          {"00shelfOpen"}},
+        {"00",
+         {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen"},
+         "00sBoxOpen",
+         "00shelfOpen_boxOpen",
+         {"00shelfOpen"}},
         {"01", {"01shelf", "btnDetail_01shelfOpen"}, "01sLidOpen", "01shelfOpen_lidOpen", {"01shelfOpen"}},
+        {"01", {"01shelf", "btnDetail_01shelfOpen"}, "01sLidOpen", "01shelfOpen_lidNet", {"01shelfOpen"}},
         {"01", {"01shelf", "btnDetail_01shelfOpen"}, "01sBoxOpen", "01shelfOpen_boxOpen", {"01shelfOpen"}},
         {"03",
          {"03C", "btnDetail_03lidSet", "btnDetail_03lidOpen"},
@@ -85,6 +100,19 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         for (const std::string& flag : row.given) KQD::setIt(flag, 0);
         KQD::setIt(row.flag, 0);
     }
+}
+
+// The net stands in the open locker, seen from the loggia and inside the cupboard, until it is taken.
+TEST_F(OpenedThings, TheNetLeavesTheLockerOnceTaken) {
+    KQD::set("01shelfOpen");
+    KQD::set("01sLidOpen");
+    KQD::set("_barNet");
+    lookFrom("01", {});
+    EXPECT_TRUE(shown("01_lidOpen"));
+    EXPECT_FALSE(shown("01_lidNet"));
+    lookFrom("01", {"01shelf", "btnDetail_01shelfOpen"});
+    EXPECT_TRUE(shown("01shelfOpen_lidOpen"));
+    EXPECT_FALSE(shown("01shelfOpen_lidNet"));
 }
 
 // Only the hatch's door asks for its handle: the lemons and the bottle on the counter above it are no part of

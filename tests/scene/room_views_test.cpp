@@ -43,6 +43,7 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
         {2, 1, "21LOpen", "21_LAjar"},         {2, 1, "21shelfROpen", "21_shelfRAjar"},
         {2, 1, "21floorOpen", "21_floorAjar"}, {4, 0, "40shelfOpen", "40_shelfAjar"},
         {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
+        {2, 1, "21boxOpen", "21_chestOpen"},   {2, 0, "20refOpen", "20_refAjar"},
     };
     for (const Case& lock : cases) {
         KQD::setIt(lock.opened, 0);
@@ -74,6 +75,21 @@ TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {
     EXPECT_EQ(picture(), "40shelfOpen");
     EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBoxAjar"));
     EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "40shelfOpen_40shBox2Ajar"));
+}
+
+TEST_F(RoomViews, TheRibbonChestStandsOpenOnceItsBoxIsOpen) {
+    const auto look = [this] {
+        press({"BtnBack", "00door", "btnDetail_21box0Set"});
+        EXPECT_EQ(picture(), "21box0Set");
+        return std::pair{shows(KQ_4Ga_Detail::currentLayer(), "21box0Set_open"),
+                         shows(KQ_4Ga_Detail::currentLayer(), "21box0Set_orb")};
+    };
+    visit("21box0Set");
+    EXPECT_EQ(look(), std::pair(false, false));
+    KQD::set("21boxOpen");
+    EXPECT_EQ(look(), std::pair(true, true));
+    KQD::set("_orbC");
+    EXPECT_EQ(look(), std::pair(true, false));
 }
 
 TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {

@@ -80,6 +80,8 @@ def build(room, x):
     shut = locked(room, "00door", view, leaf, hole, turn(leaf, z=2), **{"00eq0": letterbox})
     opened = [turn(leaf, z=78), show(inside)]
     shut.variant("00doorOpen", opened)
+    # Once unlocked, the close-up shows the door standing open onto the bedroom.
+    shut.overlay("00door_open", opened, margin=16)
     close = room.shot(
         "00doorUp",
         camera(world(hole, (-0.3, -0.55, 0.12)), world(hole, (0, 0, 0.04)), lens=55),

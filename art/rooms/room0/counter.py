@@ -44,7 +44,8 @@ def _masonry(root):
 
 
 def build(room, at):
-    """Returns the counter, the state in which it has been given its handle, and the state of it open."""
+    """Returns the counter, the states in which it has been given its handle and in which it stands open, and the
+    state of the box behind its door open."""
     root = k.group("counter", at)
     _masonry(root)
     door = k.joint(root, "door", (0.46, -0.29, 0.5))
@@ -103,5 +104,6 @@ def build(room, at):
     room.shot("03lBoxUp", face_on(world(lock), 0.34, rectangle=(30, 240, 720, 610)), opened)
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
     opening(room, "03lBox", box, ("_key00", key), opened, solved, pitch=30)
-    shot.overlay("03lidOpen_boxOpen", turn(k.part(box, "lid"), x=LID_OPEN), solved, margin=16)
-    return root, handled, [*handled, turn(door, z=112)]
+    box_open = [turn(k.part(box, "lid"), x=LID_OPEN), solved]
+    shot.overlay("03lidOpen_boxOpen", box_open, margin=16)
+    return root, handled, [*handled, turn(door, z=112)], box_open

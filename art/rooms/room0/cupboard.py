@@ -100,12 +100,14 @@ def _locker(room, floor, *state):
     shut.overlay("01sLid_open", turn(door, z=-40), solved)
     whole = camera(world(locker, (0.3, -2.1, 1.1)), world(locker, (0, -0.2, 0.92)), lens=36)
     opened = room.shot("01sLidOpen", whole, state, turn(door, z=-100))
-    opened.lying("_barNet", lay("barNet", 1.6, (0, -0.08, 0.02), NET_UPRIGHT, locker))
-    return locker, turn(door, z=-100)
+    net = lay("barNet", 1.6, (0, -0.08, 0.02), NET_UPRIGHT, locker)
+    opened.lying("_barNet", net)
+    return locker, turn(door, z=-100), net
 
 
 def build(room, at):
-    """Returns the cupboard, the state of its doors standing open, and that of its locker open."""
+    """Returns the cupboard, and the states of its doors open, of its locker open, of the net in that, and of
+    the tree box open."""
     lining = k.planks("#ead2a8", 0.12)
     root = k.cabinet(
         (1.5, 0.52, 2.05),
@@ -150,7 +152,7 @@ def build(room, at):
     close.patch("01shelfUpSet", show(key))
 
     opened = [turn(left, z=-125), turn(right, z=125), peep(shelves[2], 20, 1.5)]
-    locker, locker_open = _locker(room, floor, opened)
+    locker, locker_open, net = _locker(room, floor, opened)
     inside = camera(world(root, (0, -2.2, 1.2)), world(root, (0, -0.26, 1.05)), lens=33, level=True)
     shot = room.shot(
         "01shelfOpen",
@@ -163,6 +165,8 @@ def build(room, at):
     room.shot("01sMark", frame(abacus, pitch=0, fill=0.8, lens=60), opened, spots={"clue": abacus})
     box_open = coin_casket(room, "01sBox", "B", box, lock, opened, open_pitch=22, solved=trees)
     # Inside the cupboard, what has been opened in it stands open.
-    shot.overlay("01shelfOpen_lidOpen", locker_open, margin=16)
+    # The net stands in the open locker until it is taken.
+    lid_open = shot.overlay("01shelfOpen_lidOpen", locker_open, margin=16)
+    lid_open.overlay("01shelfOpen_lidNet", show(net), margin=16)
     shot.overlay("01shelfOpen_boxOpen", box_open, margin=16)
-    return root, [turn(left, z=-125), turn(right, z=125)], locker_open
+    return root, [turn(left, z=-125), turn(right, z=125)], locker_open, show(net), box_open

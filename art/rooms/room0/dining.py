@@ -79,5 +79,6 @@ def build(room):
         spots={"03chair": chair, "03box": box},
     )
     shot.lying("_pieceB", lay("pieceB", 0.23, (-0.22, -0.2, TABLE_HEIGHT + 0.006), (40, 0, -8), table))
+    shot.overlay("03table_boxOpen", box_open, margin=16)
     room.shot("03chair", frame(quilt, yaw=14, pitch=14, fill=0.74), spots={"clue": quilt})
     return [table, chair], box_open

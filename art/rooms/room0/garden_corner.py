@@ -169,19 +169,20 @@ def _cabinet(room, at):
     shot.lying("_pieceA", lay("pieceA", 0.22, (0.25, -0.05, 0), (62, 0, 0), floor))
     box_open = coin_casket(room, "00sBox", "A", box, pad, opened, open_pitch=24)
     shot.overlay("00shelfOpen_boxOpen", box_open, margin=16)
-    return cabinet, turn(door, z=-112)
+    return cabinet, turn(door, z=-112), box_open
 
 
 def build(room, right):
-    """The corner reaches to x = `right`. Returns all that can be tapped in it, and the state of its cabinet
-    open."""
+    """The corner reaches to x = `right`. Returns all that can be tapped in it, and the states of its cabinet
+    open and of the small box in it open."""
     way_out = gate.build(room, (-3.72, WALL_Y - 0.4, 0))
     trees = _trees(room)
     flight, star = _stairs(room, right)
-    cabinet, cabinet_open = _cabinet(room, (-0.2, 0.68, 0))
+    cabinet, cabinet_open, box_open = _cabinet(room, (-0.2, 0.68, 0))
     view = camera((-1.9, -4.4, 1.7), (-1.9, 1, 1.3), lens=39, level=True)
     x, y = view.project(star)
     view = view.window((375 + x - TWINKLE[0], 375 + y - TWINKLE[1]), (750, 750))
     corner = room.shot("00L", view, spots={"00gate": way_out, "00tree": trees, "00shelf": cabinet})
-    corner.overlay("00L_shelfOpen", cabinet_open)
-    return [way_out, trees, cabinet, flight], cabinet_open
+    # The small box in the open cabinet stands open too once it has been.
+    corner.overlay("00L_shelfOpen", cabinet_open).overlay("00L_sBoxOpen", box_open, margin=16)
+    return [way_out, trees, cabinet, flight], cabinet_open, box_open

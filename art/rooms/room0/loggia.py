@@ -99,7 +99,7 @@ def build(room):
         _seating()
         door, door_open = coin_door.build(room, DOOR_X)
         machine_root, machine_won = machine.build(room, (0.12, -0.3, 0))
-        cupboard_root, cupboard_open, locker_open = cupboard.build(room, (1.72, -0.32, 0))
+        cupboard_root, cupboard_open, locker_open, net, tree_box_open = cupboard.build(room, (1.72, -0.32, 0))
         spots = {
             "01door": fixed((0, 240, 150, 500), door),
             "01picMain": _painting(room),
@@ -110,5 +110,5 @@ def build(room):
         # Whatever has been opened here is seen open from across the loggia too.
         main.overlay("01_doorOpen", door_open)
         main.overlay("01_eqOpen", machine_won)
-        main.overlay("01_shelfOpen", cupboard_open)
-        main.overlay("01_lidOpen", cupboard_open, locker_open)
+        main.overlay("01_shelfOpen", cupboard_open).overlay("01_sBoxOpen", tree_box_open, margin=16)
+        main.overlay("01_lidOpen", cupboard_open, locker_open).overlay("01_lidNet", net)

@@ -52,7 +52,7 @@ def build(room):
         _flower_bed()
         table, box_open = dining.build(room)
         grill, burning = barbecue.build(room, (0.58, 0.55, 0))
-        cupboard, handled, hatch_open = counter.build(room, (1.95, 0.88, 0))
+        cupboard, handled, hatch_open, food_box_open = counter.build(room, (1.95, 0.88, 0))
         tiles, dirt = floor_tiles.build(room, (1.3, -0.45, 0))
 
         spots = {"03bbq": grill, "03lid": cupboard, "03floorDirt": tiles}
@@ -65,5 +65,6 @@ def build(room):
         # The grill once lit and the hatch once opened are seen so from further off too.
         for shot, prefix in ((corner, "03C"), (view, "03")):
             shot.overlay(f"{prefix}_bbqOpen", burning, margin=16)
-            shot.overlay(f"{prefix}_lidOpen", hatch_open, margin=16)
+            hatch = shot.overlay(f"{prefix}_lidOpen", hatch_open, margin=16)
+            hatch.overlay(f"{prefix}_lBoxOpen", food_box_open, margin=16)
         view.overlay("03_boxOpen", box_open, margin=16)

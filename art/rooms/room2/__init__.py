@@ -9,13 +9,13 @@ from . import abacus_box, bar, cabinets, chest, hatch, reading, setting, televis
 
 def build(room):
     foreground = show(setting.build())
-    ribbon_chest, knob = chest.build(room)
+    ribbon_chest, knob, chest_open, orb = chest.build(room)
     bar_end = {
         "20shelf": cabinets.snow(room),
         "20box": abacus_box.build(room),
         "20book": reading.lectern(room),
-        "20bar": bar.build(room),
     }
+    bar_end["20bar"], bar_cupboard = bar.build(room)
     note_table, note = reading.notebook(room)
     compass_cabinet, compass_solved = cabinets.compass(room, note_table)
     television_end = {
@@ -33,10 +33,12 @@ def build(room):
     # Unlocked things stand a little open from afar too, so that nobody takes them for still locked.
     view.overlay("20_shelfAjar", door_swung(bar_end["20shelf"], 24), margin=30)
     view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30)
+    view.overlay("20_refAjar", door_swung(bar_cupboard, 24), margin=30)
     view = room.main(
         "21", wall_camera((1.35, -4.6, 1.75), (1.68, 0.7)), foreground, spots=television_end, samples=32
     )
     view.overlay("21_knob", show(knob))
+    view.overlay("21_chestOpen", chest_open, margin=30).overlay("21_chestOrb", orb)
     view.overlay("21_LAjar", compass_solved, door_swung(compass_cabinet, 24), margin=30)
     view.overlay("21_shelfRAjar", door_swung(television_end["21shelfR"], 24), margin=30)
     view.overlay("21_floorAjar", hatch.raised(television_end["21floor"]), margin=30)

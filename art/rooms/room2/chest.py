@@ -49,11 +49,12 @@ def _ribbon_box(chest):
 
 
 def build(room):
-    """Returns the chest and its knob, which is hidden."""
+    """Returns the chest and its knob, which is hidden, and the states of the chest standing open around its
+    opened box and of the orb in that box."""
     chest, knob = _trunk()
     box, plate = _ribbon_box(chest)
     hide(knob)()
-    room.shot("21box0", frame(chest, yaw=-14, pitch=24, fill=0.8)).patch("21box0Set", show(knob))
+    knobbed = room.shot("21box0", frame(chest, yaw=-14, pitch=24, fill=0.8)).patch("21box0Set", show(knob))
     for wheel in range(4):
         room.font(f"21boxFt{wheel}", [_ribbon(wheel, value) for value in range(4)], CELL)
 
@@ -61,5 +62,10 @@ def build(room):
     with room.given(show(knob), turn(k.part(chest, "lid"), x=-108), lit_inside(view, 1.5)):
         shut = locked(room, "21box", view, box, plate.root, turn(k.part(box, "lid"), x=-2.5))
         opened = shut.variant("21boxOpen", turn(k.part(box, "lid"), x=-100))
-        opened.lying("_orbC", lay("orb", 0.085, k.part(box, "inside")))
-    return chest, knob
+        orb = lay("orb", 0.085, k.part(box, "inside"))
+        opened.lying("_orbC", orb)
+    # Once the ribbon box is solved, the chest stands open around it, the orb inside until it is taken.
+    chest_lid, box_lid = k.part(chest, "lid"), k.part(box, "lid")
+    opened = [turn(chest_lid, x=-108), turn(box_lid, x=-100)]
+    knobbed.overlay("21box0Set_open", opened).overlay("21box0Set_orb", show(orb))
+    return chest, knob, [show(knob), opened], show(orb)

@@ -4,7 +4,7 @@ from mathutils import Vector
 
 import kit as k
 import symbols
-from symbols.drawing import line
+from symbols.drawing import block, disc, fill, line
 from workshop.studio import answer, hide, show
 
 from ..villa.locks import Plate
@@ -50,6 +50,41 @@ def _scale(plate):
     plate.draw(marks, (750, 750), out=behind)
 
 
+def _rule_plaque():
+    """A small brass plaque above the candles, engraved without words: a tall candle, a door left open, and a
+    short candle. They burn down while nobody is in the room."""
+    left, top, width, height = 205, 24, 340, 66
+    body = (
+        '<defs><linearGradient id="brass" x1="0" y1="0" x2="0" y2="1">'
+        '<stop offset="0" stop-color="#f3dc98"/><stop offset="0.55" stop-color="#d9b062"/>'
+        '<stop offset="1" stop-color="#b98a3c"/></linearGradient></defs>'
+        + block(left + 3, top + 5, width, height, "#1b0f24", 10).replace("/>", ' opacity="0.45"/>')
+        + block(left, top, width, height, "url(#brass)", 10)
+        + disc(left + 16, top + height / 2, 5, "#8a6428")
+        + disc(left + width - 16, top + height / 2, 5, "#8a6428")
+    )
+
+    def candle(x, height_, drips):
+        base = top + height - 10
+        wax = block(x - 9, base - height_, 18, height_, INK, 2)
+        flame = f'<path d="M{x} {base - height_ - 25}c7 7 9 13 0 19c-9-6-7-12 0-19z" fill="{INK}"/>'
+        drip = "".join(block(x - 9 + dx, base - height_, 4, length, INK, 2) for dx, length in drips)
+        return wax + flame + drip
+
+    def arrow(x):
+        y = top + height / 2
+        return line(f"M{x - 15} {y}H{x + 11}M{x + 3} {y - 8}l9 8l-9 8", 4, INK)
+
+    door_x, door_bottom = 375, top + height - 12
+    door = (
+        line(f"M{door_x - 14} {door_bottom}V{door_bottom - 40}H{door_x + 14}V{door_bottom}", 3.5, INK)
+        + fill(f"M{door_x - 14} {door_bottom}l-13 5V{door_bottom - 45}l13 5z", INK)
+        + line(f"M{door_x - 6} {door_bottom - 18}h17m-6-6l6 6l-6 6", 3, INK)
+    )
+    body += candle(262, 24, ()) + arrow(312) + door + arrow(438) + candle(488, 8, ((0, 7), (14, 4)))
+    return symbols.document(body, 750, 750)
+
+
 def _candle(plate, x, top, parent, burnt):
     unit, wax = plate.unit, k.paint("#b8445c", 0.35)
     k.cylinder(RADIUS * unit, (top - FOOT) * unit, wax, bevel=0.001, at=plate.point(x, FOOT), parent=parent)
@@ -84,7 +119,8 @@ def build(room, view):
     k.round_table(0.25, foot.z - 0.002, k.paint(WHITE), ash(), at=(foot.x + 0.02, Y, 0))
     k.cylinder(0.19, 0.002, k.fabric(WHITE), sides=64, at=(foot.x + 0.01, Y, foot.z - 0.002))
     burnt_down = [hide(new), show(burnt)]
-    room.shot("40candle", plate.camera(0), spots={"40candleOperate": plate.root}).variant(
-        "40candleBurned", burnt_down
+    rule = _rule_plaque()
+    room.shot("40candle", plate.camera(0), spots={"40candleOperate": plate.root}, drawing=rule).variant(
+        "40candleBurned", burnt_down, drawing=rule
     )
     return plate.root, burnt_down
