@@ -41,15 +41,6 @@ Object fromTemplateUnder(const std::string& templateName, const Parent& parent) 
     return object;
 }
 
-template <class Parent>
-Object fromTemplateWithPictureUnder(const std::string& templateName, const std::string& imageFileName,
-                                    const Parent& parent) {
-    const Object object = GetFromTemplate(templateName);
-    SetImageSync(object, imageFileName);
-    SetChildAndParent(object, parent);
-    return object;
-}
-
 }  // namespace
 
 Object Obj(const std::string& name) {
@@ -103,12 +94,18 @@ Object GetFromTemplate_Parents(const std::string& templateName, Object parent) {
 
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      const std::string& parent) {
-    return fromTemplateWithPictureUnder(templateName, imageFileName, parent);
+    const Object object = GetFromTemplate(templateName);
+    SetImageSync(object, imageFileName);
+    SetChildAndParent(object, parent);
+    return object;
 }
 
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      Object parent) {
-    return fromTemplateWithPictureUnder(templateName, imageFileName, parent);
+    const Object object = GetFromTemplate(templateName);
+    if (object) SetImageSync(object, imageFileName);
+    SetChildAndParent(object, parent);
+    return object;
 }
 
 void SetChildAndParent(Object child, const std::string& parent) {

@@ -34,6 +34,7 @@ Object GetFromTemplate_Parents(const std::string& templateName, const std::strin
 Object GetFromTemplate_Parents(const std::string& templateName, Object parent);
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      const std::string& parent);
+/// With a parent already found, a missing template is logged once: there is then nothing to give a picture.
 Object GetFromTemplate_Image_Parents(const std::string& templateName, const std::string& imageFileName,
                                      Object parent);
 /// Keeps the child's local position, rotation and scale.

@@ -46,10 +46,13 @@ std::optional<Record> readRecord(const char* name, Record (*parse)(const Json&))
     }
 }
 
-void writeRecord(const char* name, const nlohmann::ordered_json& record) {
-    if (heldBack().contains(name)) return;
+/// Whether the record is now on disk.
+bool writeRecord(const char* name, const nlohmann::ordered_json& record) {
+    if (heldBack().contains(name)) return false;
     const std::string filePath = files::dataPath(name);
-    if (!files::replace(filePath, record.dump())) KQ_Debug::LogError(filePath + " cannot be written.");
+    if (files::replace(filePath, record.dump())) return true;
+    KQ_Debug::LogError(filePath + " cannot be written.");
+    return false;
 }
 
 KQ_CoinData parseCoins(const Json& record) {
@@ -110,24 +113,25 @@ KQ_CameraSaveData Load() {
     return *cachedData;
 }
 
-void Save(const KQ_CameraSaveData& data) {
-    writeRecord(kCameraFile, {{"isCameraUnlocked", data.isCameraUnlocked},
-                              {"cameraSlot1Unlocked", data.cameraSlot1Unlocked},
-                              {"cameraSlot2Unlocked", data.cameraSlot2Unlocked}});
+bool Save(const KQ_CameraSaveData& data) {
+    const bool kept = writeRecord(kCameraFile, {{"isCameraUnlocked", data.isCameraUnlocked},
+                                                {"cameraSlot1Unlocked", data.cameraSlot1Unlocked},
+                                                {"cameraSlot2Unlocked", data.cameraSlot2Unlocked}});
     cachedData = data;
+    return kept;
 }
 
-void UnlockCamera() {
+bool UnlockCamera() {
     KQ_CameraSaveData data = Load();
     data.isCameraUnlocked = true;
-    Save(data);
+    return Save(data);
 }
 
-void UnlockCameraSlot(int slotNumber) {
+bool UnlockCameraSlot(int slotNumber) {
     KQ_CameraSaveData data = Load();
     if (slotNumber == 2) data.cameraSlot1Unlocked = true;
     if (slotNumber == 3) data.cameraSlot2Unlocked = true;
-    Save(data);
+    return Save(data);
 }
 
 }  // namespace KQ_CameraSaveManager

@@ -35,11 +35,13 @@ struct KQ_CameraSaveData {
 
 namespace KQ_CameraSaveManager {
 
+// Each change holds in memory at once. The result says whether it is on disk too, and so outlives this run.
+
 KQ_CameraSaveData Load();
-void Save(const KQ_CameraSaveData& data);
-void UnlockCamera();
+bool Save(const KQ_CameraSaveData& data);
+bool UnlockCamera();
 /// Only slots 2 and 3 have a lock.
-void UnlockCameraSlot(int slotNumber);
+bool UnlockCameraSlot(int slotNumber);
 
 }  // namespace KQ_CameraSaveManager
 

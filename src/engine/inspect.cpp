@@ -56,6 +56,29 @@ std::vector<ReachableTarget> reachableTargets() {
     return targets;
 }
 
+std::vector<PlacedTarget> placedTargets() {
+    const HitMap hits;
+    // The targets that a touch on some graphic would climb to.
+    std::vector<Object> touched;
+    for (const Placed& graphic : hits.graphics()) {
+        for (Object object = graphic.object; object; object = object.parent()) {
+            if (object.get<PointerTarget>()) {
+                touched.push_back(object);
+                break;
+            }
+        }
+    }
+    std::vector<PlacedTarget> targets;
+    for (const Placed& placed : hits.objects()) {
+        const auto* target = placed.object.get<PointerTarget>();
+        if (!target || !placed.interactable || !target->isInteractable() || placed.bounds().empty() ||
+            std::ranges::find(touched, placed.object) == touched.end())
+            continue;
+        targets.push_back({placed.object.name(), placed.bounds(), placed.object});
+    }
+    return targets;
+}
+
 std::optional<Vec2> pointToTap(std::string_view name) {
     const HitMap hits;
     for (const Placed& placed : hits.objects()) {

@@ -26,6 +26,16 @@ struct VisibleText {
 };
 
 std::vector<ReachableTarget> reachableTargets();
+
+struct PlacedTarget {
+    std::string name;
+    Rect rect;
+    Object object;
+};
+
+/// Every target that a touch would work if nothing lay above it: placed, ready to react, and with a graphic
+/// that takes hits on it or under it. Those wholly covered by others are listed too.
+std::vector<PlacedTarget> placedTargets();
 /// A pixel at which a touch reaches an object of that name.
 std::optional<Vec2> pointToTap(std::string_view name);
 std::vector<VisibleText> visibleTexts();

@@ -70,6 +70,8 @@ void show(Object object, const engine::Picture& picture) {
 }
 
 /// A square as wide as the canvas around the named object, as far as the canvas allows, in screen pixels.
+/// As wide as the canvas rather than the screen: beside a canvas narrower than the screen there are only
+/// bars, which show no clue, and a square as wide as a wide screen might not fit in its height.
 engine::Rect GetCenterPosition(const std::string& objName) {
     const engine::Rect canvas = engine::canvasOnScreen();
     const float side = std::round(canvas.width);

@@ -20,22 +20,19 @@ void listen(std::function<void(const std::string& key)> listener) {
 }  // namespace questions
 
 // The linker's --wrap sends the game's calls of each function to its "__wrap_" symbol, and the "__real_"
-// symbol to the function itself. The names are those of the two functions on this compiler's ABI.
+// symbol to the function itself. The build names the two functions' symbols, HEARD_IT_KEY and
+// HEARD_IS_SELECTED, as it names them to the linker.
 
-int realItKey(const std::string& key) asm(
-    "__real__ZN3KQD5itKeyERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
-int heardItKey(const std::string& key) asm(
-    "__wrap__ZN3KQD5itKeyERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
+int realItKey(const std::string& key) asm("__real_" HEARD_IT_KEY);
+int heardItKey(const std::string& key) asm("__wrap_" HEARD_IT_KEY);
 
 int heardItKey(const std::string& key) {
     questions::hear(key);
     return realItKey(key);
 }
 
-bool realIsSelected(const std::string& item) asm(
-    "__real__ZN10vocabulary10isSelectedERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
-bool heardIsSelected(const std::string& item) asm(
-    "__wrap__ZN10vocabulary10isSelectedERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
+bool realIsSelected(const std::string& item) asm("__real_" HEARD_IS_SELECTED);
+bool heardIsSelected(const std::string& item) asm("__wrap_" HEARD_IS_SELECTED);
 
 bool heardIsSelected(const std::string& item) {
     if (!item.empty()) questions::hear(item);

@@ -90,6 +90,11 @@ TEST_F(Toolkit, PictureSettersReportTheirMissesStepByStep) {
     EXPECT_THAT(console.errors(), ElementsAre(testing::HasSubstr("プレファブが見つかりません: Nothing"),
                                               testing::HasSubstr("【nullが見つからない】"),
                                               testing::HasSubstr("親オブジェクトが見つかりません: Nowhere")));
+
+    // With a parent already found, as the game scene gives it, the missing template is the one line.
+    console.clear();
+    EXPECT_FALSE(GetFromTemplate_Image_Parents("Nothing", "wide", Obj("BlackBase")));
+    EXPECT_THAT(console.errors(), ElementsAre(testing::HasSubstr("プレファブが見つかりません: Nothing")));
 }
 
 TEST_F(Toolkit, QuickTapsEachActAndLeaveTheButtonAtItsOwnScale) {

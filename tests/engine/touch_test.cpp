@@ -84,6 +84,22 @@ TEST_F(Touch, APartlyCoveredTargetIsStillReachedByName) {
     EXPECT_EQ(tapped(screenToWorld(pointToTap("peeping").value())), "peeping ");
 }
 
+// What could take a touch, were nothing above it: a target wholly covered counts, one that cannot react does
+// not.
+TEST_F(Touch, PlacedTargetsIncludeThoseCoveredWhole) {
+    open(R"({"name": "under", "size": 100, "Image": {}, "Button": {}},
+            {"name": "cover", "size": 200, "Image": {}, "Button": {}},
+            {"name": "switchedOff", "size": 50, "Image": {}, "Button": {"interactable": false}},
+            {"name": "deaf", "size": 50, "position": [60, 0], "Image": {"hit": false}, "Button": {}})");
+    const auto names = [](const auto& targets) {
+        std::vector<std::string> found;
+        for (const auto& target : targets) found.push_back(target.name);
+        return found;
+    };
+    EXPECT_EQ(names(reachableTargets()), std::vector<std::string>{"cover"});
+    EXPECT_EQ(names(placedTargets()), (std::vector<std::string>{"under", "cover"}));
+}
+
 TEST_F(Touch, ADragScrollsInsteadOfClicking) {
     open(R"({"name": "view", "size": 400, "Mask": {}, "ScrollView": {}, "children": [
               {"name": "content", "anchor": [0.5, 1], "pivot": [0.5, 1],

@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "core/content.h"
 #include "core/global_data.h"
 #include "core/records.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/prefs.h"
 #include "support/shipped_game.h"
 
@@ -89,6 +92,24 @@ TEST_F(Coins, TooFewLeadToTheCoinScreenAndNoneIsSpent) {
     EXPECT_EQ(scene(), "6_2IAP");
     EXPECT_EQ(coins(), 1);
     EXPECT_FALSE(KQ_CameraSaveManager::Load().isCameraUnlocked);
+}
+
+// While the camera's file is there but cannot be read, this run does not write it. What is bought then is
+// gone at the next start, so it is had for this run and costs nothing.
+TEST_F(Coins, AnUnlockThatCannotBeKeptTakesNoCoins) {
+    namespace files = platform::files;
+    // A folder in the file's place is there, and cannot be read as a file even by the superuser.
+    ASSERT_TRUE(std::filesystem::create_directory(files::dataPath("cameraData.json")));
+    launchInto("4_Game");
+    press({"BtnCamera", "BtnYes"});
+    EXPECT_EQ(scene(), "4_Game");
+    EXPECT_TRUE(KQ_CameraSaveManager::Load().isCameraUnlocked);
+    press({"BtnCamera", "RawImgDisplay2", "BtnYes"});
+    EXPECT_TRUE(KQ_CameraSaveManager::Load().cameraSlot1Unlocked);
+
+    EXPECT_EQ(coins(), 3);
+    EXPECT_EQ(files::read(files::dataPath("coinData.json")), R"({"coinAmount":3})");
+    EXPECT_EQ(console.count("no coins are taken"), 2);
 }
 
 TEST_F(Coins, WithoutAdsHelpIsFree) {

@@ -275,6 +275,11 @@ TEST_F(Pads, ATapTurnsTheRingUnderTheFinger) {
 // Controls that share a point take taps meant for each other; only rings round one hub may, since each
 // takes the taps inside its own circle and the smaller lie above.
 TEST_F(Pads, NoControlReachesOverAnother) {
+    // A control without a graphic takes no round taps, so it fails here rather than stopping the test.
+    const auto hitsRound = [](engine::Object control) {
+        const auto* graphic = control.get<engine::Graphic>();
+        return graphic != nullptr && graphic->hitsRound();
+    };
     for (const auto& [first, view] : kViews) {
         visit(view);
         std::vector<engine::Object> targets;
@@ -287,9 +292,8 @@ TEST_F(Pads, NoControlReachesOverAnother) {
                 const engine::Rect boxA{a.position().x, a.position().y, a.size().x, a.size().y};
                 const engine::Rect boxB{b.position().x, b.position().y, b.size().x, b.size().y};
                 if (platform::intersection(boxA, boxB).empty()) continue;
-                const bool rings = a.get<engine::Graphic>()->hitsRound() &&
-                                   b.get<engine::Graphic>()->hitsRound() && boxA.center() == boxB.center() &&
-                                   boxB.width < boxA.width;
+                const bool rings =
+                    hitsRound(a) && hitsRound(b) && boxA.center() == boxB.center() && boxB.width < boxA.width;
                 EXPECT_TRUE(rings) << view << ": " << b.name() << " reaches over " << a.name();
             }
         }

@@ -61,9 +61,9 @@ bool holds(engine::Object outer, engine::Object inner) {
 }
 
 // Controls that share more than an edge take each other's taps, unless one holds the other, as a scroll view
-// holds its buttons.
+// holds its buttons. A control wholly hidden under another counts too, since the one above takes its taps.
 void expectNoOverlap(const std::string& where) {
-    const auto targets = engine::reachableTargets();
+    const auto targets = engine::placedTargets();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         for (std::size_t j = i + 1; j < targets.size(); ++j) {
             const auto& [a, b] = std::tie(targets[i], targets[j]);

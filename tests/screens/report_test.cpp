@@ -106,13 +106,15 @@ TEST_F(Report, TheMenuCardsShowTheAdviceCutToFortyCharacters) {
             const std::string excerpt = card(name);
             SCOPED_TRACE(std::string(language) + " " + name + ": " + excerpt);
             EXPECT_THAT(excerpt, Not(HasSubstr("\n")));
-            EXPECT_TRUE(!excerpt.ends_with("...") || engine::charactersOf(excerpt).size() == 43);
+            EXPECT_THAT(excerpt, Not(testing::EndsWith(" ...")));
+            EXPECT_LE(engine::charactersOf(excerpt).size(), 43U);
         }
     }
     KQD::setStr("loc", "ja");
     goTo("7_Report_1Top");
     EXPECT_EQ(card("a_noHint"),
-              "ヒント1はいつでも無料です。ヒント2と答えは、見るたびにコインが1枚必要です。 ...");
+              "ヒント1はいつでも無料です。ヒント2と答えは、見るたびにコインが1枚必要です。...")
+        << "the blank that ran the paragraphs together is not left before the dots";
     KQD::setStr("loc", "zh_cn");
     goTo("7_Report_1Top");
     EXPECT_EQ(card("a_bug"), "很抱歉给你带来不便！请先关闭游戏再重新打开。游戏进度会自动保存。")

@@ -32,22 +32,29 @@ struct Offer {
     std::string_view flag;  ///< The KQGD::ConfirmCoinFlag that asks for it.
     const char* question;   ///< The key of a screen text.
     int price;
-    void (*deliver)();
+    /// Gives it and goes on. False when what it gave lasts only until the game quits.
+    bool (*deliver)();
 };
 
-void deliverCamera() {
-    KQ_CameraSaveManager::UnlockCamera();
+bool deliverCamera() {
+    const bool kept = KQ_CameraSaveManager::UnlockCamera();
     engine::loadScene("4_Game");
+    return kept;
 }
 
-void deliverCameraSlot() {
-    KQ_CameraSaveManager::UnlockCameraSlot(KQGD::itScreenshotLockNumber);
+bool deliverCameraSlot() {
+    const bool kept = KQ_CameraSaveManager::UnlockCameraSlot(KQGD::itScreenshotLockNumber);
     KQD::setIt(fmt::format("scLockOff{}", KQGD::itScreenshotLockNumber), 1);
     engine::loadScene("4_Game");
+    return kept;
 }
 
 constexpr std::array offers{
-    Offer{"Explain", "ヒントコイン必要", 1, [] { engine::loadScene(KQGD::showHintAns); }},
+    Offer{"Explain", "ヒントコイン必要", 1,
+          [] {
+              engine::loadScene(KQGD::showHintAns);
+              return true;
+          }},
     Offer{"NewCamera", "カメラ新規使用可", 2, deliverCamera},
     Offer{"AddCamera", "カメラ枠追加", 1, deliverCameraSlot},
 };
@@ -92,8 +99,16 @@ class KQ_5_3ConfirmUseCoin : public OneChoiceScreen {
     static void buy() {
         const Offer* offer = currentOffer();
         if (!offer) return;
-        if (!KQ_CoinManager::Instance().UseCoins(offer->price)) return engine::loadScene("6_2IAP");
-        offer->deliver();
+        KQ_CoinManager& wallet = KQ_CoinManager::Instance();
+        if (wallet.CoinAmount() < offer->price) return engine::loadScene("6_2IAP");
+        // An unlock that the camera's file cannot keep would be gone at the next start: the player has it
+        // for this run, as every change to that file is kept then, and pays nothing for it.
+        if (offer->deliver()) {
+            wallet.UseCoins(offer->price);
+        } else {
+            KQ_Debug::LogWarning(
+                "The camera's unlock lasts until the game quits; no coins are taken for it.");
+        }
     }
 
     Object modalPlaque;

@@ -94,6 +94,8 @@ class KQHintAnsList : public OneChoiceScreen {
     }
 
     Object modalPlaque;
+    /// The list's scene sets 660: this game shows no ad in the hint list (the footer banner is hidden here),
+    /// and the full 1100 would leave some 440 units of empty paper around its three rows.
     float heightWithAds = 1100;
     Object adsObject;  ///< Room kept for an ad; a scene may do without.
     Object textVersion;

@@ -28,6 +28,11 @@ constexpr Topic noHint{"ヒント見れない", "ヒント説明"};
 constexpr Topic wrongAnswer{"答え違う", "外部答えについて"};
 constexpr Topic bug{"不具合ある", "不具合にへの対処"};
 
+/// A space of any width, or a line break.
+bool isBlank(std::string_view character) {
+    return character == " " || character == "\t" || character == "\n" || character == "\u3000";
+}
+
 void setUpAdvicePage(const Topic& topic) {
     KQD::SetBasicScrollView();
     SetText("title", localizeTextFrKey(topic.title));
@@ -69,6 +74,8 @@ class KQ_7Report1Top : public engine::Component {
         auto characters = engine::charactersOf(KQD::ReplaceAll(localizeTextFrKey(topic.advice), "\n\n", " "));
         if (characters.size() > maxCharacters) {
             characters.resize(maxCharacters);
+            // A cut just after a sentence would leave a gap before the dots.
+            while (!characters.empty() && isBlank(characters.back())) characters.pop_back();
             characters.emplace_back("...");
         }
         SetText("a_" + name, fmt::format("{}", fmt::join(characters, "")));
