@@ -24,7 +24,8 @@ def _main_view(room, empty_tank, full_tank):
         "120faucet": ["tap", "basin"],
         "120BoL": "cupboard.left",
         "120drw": "teaDrawer.drawer0",
-        "120pipe": "stopcock",
+        # The stopcock's pipe rises behind the basin, so its spot ends below the basin, which is the tap's.
+        "120pipe": fixed((472, 47, 560, 182), "stopcock"),
         "120box": "lilyBox",
         "120moist": fixed((630, 240, 730, 340), "humidifier"),
     }
