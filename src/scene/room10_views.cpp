@@ -52,7 +52,8 @@ const Scripts makeDetailView_Room100 = {
 // clang-format on
 
 void fenceSide() {
-    mainSpots({"101lid", "101fence"});
+    // The store stands before the fence, so its spot lies over the fence's where they meet.
+    mainSpots({"101fence", "101lid"});
     mainSpot(Area{370, 50, 560, 550}, byFlag("101doorOpen", "101door", "move120"));
     mainSpots({"101vase"});
     // The humidifier's tank shows through the window whenever it is in its place.

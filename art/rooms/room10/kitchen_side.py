@@ -11,8 +11,8 @@ from .staging import brightened, locked, locked_door, look, opened_box, standpoi
 
 FENCE_Y = 2.2
 DOOR_SPOT = (370, 50, 560, 550)
-# The store hides the foot of the fence, so the fence's spot starts above it.
-FENCE_SPOT = (0, 267, 325, 420)
+# The fence's spot reaches down to take the whole box on the stump; the store's spot lies over it where they meet.
+FENCE_SPOT = (0, 245, 325, 420)
 BEAN_PLATE = (10, 260, 740, 490)
 
 
