@@ -35,7 +35,7 @@ def _show_tips(shot, prefix, tips, **options):
         shot.overlay(f"{prefix}{letter}{slot}", show(tip), **options)
 
 
-def _main_view(room, cold, hot, door_tips, bean_tip):
+def _main_view(room, cold, hot, door_tips):
     spots = {
         "121door": fixed((20, 70, 330, 520), "bedroomDoor"),
         "121shelf": "hutch",
@@ -54,10 +54,9 @@ def _main_view(room, cold, hot, door_tips, bean_tip):
     view.overlay("121_shelfOpen", doors)
     view.overlay("121_shelfOpen1", doors, hide("balloon"), show("strings", "scraps"))
     view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.2))
-    # Opened, the box shows the tip that turned its dial.
+    # Opened, the box's dial stays turned; the tip that turned it went back to the player.
     view.overlay(
         "121_boxOpen",
-        show(bean_tip),
         turn("beanBox.dial", y=90),
         move("beanBox.hasp", y=0.0075, z=-0.04),
         turn("beanBox.lid", x=-98),
@@ -189,7 +188,7 @@ def declare(room):
     kettles = [put(kind, "heater.seat", scale=KETTLE_SCALE) for kind in ("potWater", "potHot")]
     door_tips = _door_tips()
     bean_tip = put("tipA", "beanBox.dial", at=(0, -0.001, 0), turn=UPRIGHT, scale=1.65)
-    _main_view(room, *kettles, door_tips, bean_tip)
+    _main_view(room, *kettles, door_tips)
     _heater(room, *kettles)
     room.shot("121pic", frame("painting", pitch=0, fill=0.95, lens=70))
     _door(room, door_tips)
