@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/assets.h"
 #include "core/content.h"
 #include "core/content_tables.h"
@@ -94,6 +96,36 @@ TEST_F(Hints, AStepWithoutARowShowsOnlyTheWayBack) {
         open(name);
         EXPECT_FALSE(engine::find("PictureMat"));
         EXPECT_TRUE(game().canTap("BtnBack"));
+    }
+}
+
+// A quick second tap lands on the screen that the first one opened: there it must find the same button or
+// nothing, not another button that happens to lie there.
+TEST_F(Hints, ASecondTapOnTheWayToAHintAndBackFindsNoOtherButton) {
+    const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const std::pair<const char*, app::Options> screens[] = {
+        {"short", {.size = {{750, 1334}}, .scene = "4_Game"}},
+        {"notched", {.size = {{1170, 2532}}, .unsafeTop = 141, .unsafeBottom = 102, .scene = "4_Game"}},
+    };
+    for (const auto& [shape, options] : screens) {
+        SCOPED_TRACE(shape);
+        launch(options);
+        for (const char* name :
+             {"BtnHint", "btnHintList0", "BtnBack", "BtnHint", "BtnBack", "BtnCoinCnt", "BtnBack"}) {
+            const auto before = engine::placedTargets();
+            const auto tapped = std::ranges::find(before, name, &engine::PlacedTarget::name);
+            ASSERT_NE(tapped, before.end()) << name << " in " << scene();
+            const engine::Rect place = tapped->rect;
+            const std::string from = scene();
+            press({name});
+            ASSERT_NE(scene(), from) << name;
+            for (const auto& target : engine::placedTargets()) {
+                EXPECT_FALSE(target.name != name && overlaps(target.rect, place))
+                    << name << " of " << from << " lies over " << target.name << " of " << scene();
+            }
+        }
     }
 }
 
