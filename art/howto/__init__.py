@@ -1,7 +1,7 @@
 """The how-to's screenshots, taken by playing the game.
 
 src/screens/start/how_to.cpp has the points at which the hand taps. Its item taps fall on the inventory's
-second and third frames, so a spare item always fills the first.
+second and third frames, so a spare item fills the first, and the pictures draw that frame empty (game.py).
 """
 
 from pathlib import Path
@@ -12,7 +12,6 @@ from .game import playing
 
 READS = (
     "assets/room0/*",
-    "assets/room10/*",
     "assets/room14/*",
     "assets/items/*",
     "assets/interface/*",
@@ -20,16 +19,16 @@ READS = (
     "content/scenes/z_Debug.json",
 )
 
-# The pages show only views that hold no clue: a bedside table with a mug on it, and a garden door that has
-# lost its knob, whose use needs no telling.
+# The pages show only a view that holds no clue and no step: a bedside table with a mug on it. No item combines
+# with the mug but the one that fills it, and none is used at the table, so the pages on use and combining show
+# the game's real answer to an item that does not go there: nothing changes.
 SPARE = "match"
 PICK_UP_AT, USE_AT = (70, -212), (-6, -64)
 PICK_UP_SCALE = 1.2  # The mug stands high in its view: closer, the screen's own header is cut away.
+USE_SCALE = 0.82
 BEDROOM, TO_THE_MUG = "141", ("141drR",)
 MUG = "btnDetail__mug"
-GARDEN, TO_THE_DOOR = "100", ("100door", "btnDetail_100doorUp")
-KNOB, KNOB_HOLE = "doorKnob", "btnDetail_100doorUpOperate"
-KNOB_IN_PLACE_SECONDS = 1.45
+OTHER = "pencil"  # Found with the mug, and it does not combine with it.
 
 
 def _pick_up(save):
@@ -53,28 +52,31 @@ def _select_and_zoom(save):
 
 
 def _use(save):
-    with playing(save, [SPARE, KNOB], room=GARDEN) as game:
-        game.tap(*TO_THE_DOOR)
-        hole = game.centre_of(KNOB_HOLE)
-        yield "howto30", under_header(game, hole, USE_AT, 0.82)
-        game.tap(f"p_{KNOB}")
-        yield "howto31", under_header(game, hole, USE_AT, 0.82)
-        game.send(f"tap {KNOB_HOLE}")
-        game.send(f"wait {KNOB_IN_PLACE_SECONDS}")
-        yield "howto32", under_header(game, hole, USE_AT, 0.82)
+    # The mug is taken up first, and then tried where it stood.
+    with playing(save, room=BEDROOM) as game:
+        game.tap(*TO_THE_MUG)
+        table = game.centre_of(MUG)
+        game.tap(MUG)
+    with playing(save, [SPARE], room=BEDROOM) as game:
+        game.tap(*TO_THE_MUG)
+        yield "howto30", under_header(game, table, USE_AT, USE_SCALE)
+        game.tap("p_mug")
+        yield "howto31", under_header(game, table, USE_AT, USE_SCALE)
+        game.tap(f"{table[0]:.0f} {table[1]:.0f}")
+        yield "howto32", under_header(game, table, USE_AT, USE_SCALE)
 
 
 def _combine(save):
-    with playing(save, [SPARE, "bottle", "opener"]) as game:
-        for key, taps in (("howto40", ["p_bottle"] * 2), ("howto41", ["p_opener"]), ("howto42", ["Button"])):
+    with playing(save, [SPARE, "mug", OTHER]) as game:
+        for key, taps in (("howto40", ["p_mug"] * 2), ("howto41", [f"p_{OTHER}"]), ("howto42", ["Button"])):
             game.tap(*taps)
             yield key, zoomed_item(game)
 
 
 def _ask_for_a_hint(save):
-    # Where one is stuck before the door's knob is found; the header lies at the top, as in the game.
-    with playing(save, room=GARDEN) as game:
-        game.tap(*TO_THE_DOOR)
+    # The header lies at the top, as in the game.
+    with playing(save, room=BEDROOM) as game:
+        game.tap(*TO_THE_MUG)
         yield "howto50", across(game)
 
 

@@ -20,6 +20,7 @@ CONFIG = {
     "KQ_AdID": {"BannerHeaderId_IOs": "", "BannerHeaderId_And": ""},
 }
 DEBUG_LIST_TO_ITEMS = "drag 375 1000 375 500"
+FRAMES, FRAME_PITCH = 5, 112  # The inventory's frames in view, and their distance on the screen.
 
 
 @cache
@@ -54,9 +55,19 @@ class Game:
         return x + width / 2, y + height / 2
 
     def screen(self):
+        """The screen, with the inventory's first frame drawn as empty as its last: the spare item that holds
+        the place of the pages' items is no item of the game's to be seen."""
         file = self._folder / "screen.png"
         self.send(f"shot {file}")
-        return Image.open(file).convert("RGB")
+        screen = Image.open(file).convert("RGB")
+        frames = sorted((rect for name, rect in self.targets().items() if name.startswith("p_")), key=lambda r: r[0])
+        if frames:
+            x, y, width, height = frames[0]
+            empty = x + (FRAMES - 1) * FRAME_PITCH
+            if len(frames) >= FRAMES or frames[-1][0] >= empty:
+                raise RuntimeError("the inventory has no empty frame to copy")
+            screen.paste(screen.crop((empty, y, empty + width, y + height)), (x, y))
+        return screen
 
     def _enter(self, items, room):
         """The debug screen hands out the items, and its switch for the ads leads straight into the game, or
