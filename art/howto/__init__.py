@@ -19,9 +19,9 @@ READS = (
     "content/scenes/z_Debug.json",
 )
 
-# The pages show only a view that holds no clue and no step: a bedside table with a mug on it. No item combines
-# with the mug but the one that fills it, and none is used at the table, so the pages on use and combining show
-# the game's real answer to an item that does not go there: nothing changes.
+# The pages show only a view that holds no clue and no step: a bedside table with a mug on it. No item
+# combines with the mug but the one that fills it, and none is used at the table, so the pages on use and
+# combining show the game's real answer to an item that does not go there: nothing changes.
 SPARE = "match"
 PICK_UP_AT, USE_AT = (70, -212), (-6, -64)
 PICK_UP_SCALE = 1.2  # The mug stands high in its view: closer, the screen's own header is cut away.

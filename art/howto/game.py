@@ -60,7 +60,8 @@ class Game:
         file = self._folder / "screen.png"
         self.send(f"shot {file}")
         screen = Image.open(file).convert("RGB")
-        frames = sorted((rect for name, rect in self.targets().items() if name.startswith("p_")), key=lambda r: r[0])
+        items = (rect for name, rect in self.targets().items() if name.startswith("p_"))
+        frames = sorted(items, key=lambda rect: rect[0])
         if frames:
             x, y, width, height = frames[0]
             empty = x + (FRAMES - 1) * FRAME_PITCH
