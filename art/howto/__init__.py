@@ -28,7 +28,7 @@ PICK_UP_SCALE = 1.2  # The mug stands high in its view: closer, the screen's own
 USE_SCALE = 0.82
 BEDROOM, TO_THE_MUG = "141", ("141drR",)
 MUG = "btnDetail__mug"
-OTHER = "pencil"  # Found with the mug, and it does not combine with it.
+OTHER = "pencil"  # It lies in the same bedroom, and does not combine with the mug.
 
 
 def _pick_up(save):
