@@ -1,5 +1,6 @@
 // Room 0, the villa's terrace: the pool (00), the side door (01) and the barbecue (03).
 
+#include "core/content.h"
 #include "core/global_data.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -46,13 +47,16 @@ void gateCorner() {
 
 /// Its row lays the door, which rattles or leads to its lock until it opens and then leads indoors, and the
 /// letterbox beside it; a row cannot show the door standing open, nor the letterbox emptied, nor answer for
-/// the two pots by the door, so those are laid here.
+/// the two pots by the door, so those are laid here. The pots say what their own row says, and only where it
+/// is there to say it.
 void frontDoor() {
     constexpr Area kPots[] = {{0, 5, 125, 220}, {505, 5, 700, 235}};
+    constexpr const char* kPotsSay = "00doorPotEvent";
     KQ_4Ga_DetailSql::DetailSCRIPT("00door");
     if (Yes("00doorOpen")) overlay("00door_open");
     letterboxSeen("00door_eqOpen", "00door_eqSet", overlay);
-    for (const Area& pot : kPots) spot(pot, "00doorPotEvent");
+    if (KQ_DB::GetStringFromDetail("key", kPotsSay).value_or("").empty()) return;
+    for (const Area& pot : kPots) spot(pot, kPotsSay);
 }
 
 /// The letterbox up close, with the battery in its open hatch until it is taken.
@@ -148,7 +152,11 @@ void sideDoor() {
     mainSpots({"01shelf", "01eq", "01picMain"});
     // What has been opened here looks open from across the loggia.
     if (Yes("01doorOpen")) mainOverlay("01_doorOpen");
-    if (Yes("01eqOpen")) mainOverlay("01_eqOpen");
+    if (Yes("01eqOpen")) {
+        mainOverlay("01_eqOpen");
+    } else if (Yes("01eqUpOpenSetBattery")) {
+        mainOverlay("01_eqOn");
+    }
     if (Yes("01shelfOpen")) mainOverlay(Yes("01sLidOpen") ? "01_lidOpen" : "01_shelfOpen");
     if (allSet({"01shelfOpen", "01sLidOpen"}) && No("_barNet")) mainOverlay("01_lidNet");
     if (allSet({"01shelfOpen", "01sBoxOpen"})) mainOverlay("01_sBoxOpen");
@@ -157,10 +165,14 @@ void sideDoor() {
     if (Yes("20cooler1")) set("20cooler2");
 }
 
-/// Once solved the machine stays lit, until the key it gives is taken.
+/// Once the battery is in, the machine stands lit; once solved it shows its balloons, and its button stays
+/// lit until the key it gives is taken.
 void balloonMachine() {
     layer("01eq");
-    if (No("01eqOpen")) return spots({"01eqDont", "01eqUp"});
+    if (No("01eqOpen")) {
+        if (Yes("01eqUpOpenSetBattery")) overlay("01eq_on");
+        return spots({"01eqDont", "01eqUp"});
+    }
     spot("01eqDont", "01eqOpen");
     overlay("01eqOpen");
     if (!No("_key01sh")) overlay("01eqReOpen");

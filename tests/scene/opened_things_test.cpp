@@ -56,6 +56,8 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {}, "01sLidOpen", "01_lidOpen", {"01shelfOpen"}},
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
+        {"01", {}, "01eqUpOpenSetBattery", "01_eqOn"},
+        {"01", {"01eq"}, "01eqUpOpenSetBattery", "01eq_on"},
         {"01", {"01eq"}, "_key01sh", "01eqReOpen", {"01eqOpen"}},
         {"01", {}, "01sLidOpen", "01_lidNet", {"01shelfOpen"}},
         {"01", {}, "01sBoxOpen", "01_sBoxOpen", {"01shelfOpen"}},
