@@ -1,5 +1,6 @@
 // Room 0, the villa's terrace: the pool (00), the side door (01) and the barbecue (03).
 
+#include "core/content.h"
 #include "core/global_data.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -11,11 +12,22 @@ namespace {
 
 using namespace vocabulary;
 
+/// The letterbox by the front door as a view shows it: its flap stays up once a half of the sun is in
+/// (picture `halfIn` and the half's letter), and once both are, its hatch stands open too (picture
+/// `emptied`).
+void letterboxSeen(const std::string& emptied, const std::string& halfIn, void (*lay)(const std::string&)) {
+    if (Yes("00eqOpen")) return lay(emptied);
+    for (const char* half : {"A", "B"}) {
+        if (Yes(std::string("00eqSet") + half)) lay(halfIn + half);
+    }
+}
+
 void poolSide() {
     mainSpots({"00L", "00door"});
     mainSpot(Area{0, 100, 750, 200}, "00poolBox");
     if (No("box01Get")) mainOverlay("00_poolBox");
     if (Yes("00doorOpen")) mainOverlay("00_doorOpen");
+    letterboxSeen("00_eqOpen", "00_eqSet", mainOverlay);
     if (Yes("00shelfOpen")) mainOverlay("00_shelfOpen");
     if (allSet({"00shelfOpen", "00sBoxOpen"})) mainOverlay("00_sBoxOpen");
     // The candles indoors burn down while the player is out here.
@@ -34,10 +46,24 @@ void gateCorner() {
 }
 
 /// Its row lays the door, which rattles or leads to its lock until it opens and then leads indoors, and the
-/// letterbox beside it; a row cannot show the door standing open, so that is laid here.
+/// letterbox beside it; a row cannot show the door standing open, nor the letterbox emptied, nor answer for
+/// the two pots by the door, so those are laid here. The pots say what their own row says, and only where it
+/// is there to say it.
 void frontDoor() {
+    constexpr Area kPots[] = {{0, 5, 125, 220}, {505, 5, 700, 235}};
+    constexpr const char* kPotsSay = "00doorPotEvent";
     KQ_4Ga_DetailSql::DetailSCRIPT("00door");
     if (Yes("00doorOpen")) overlay("00door_open");
+    letterboxSeen("00door_eqOpen", "00door_eqSet", overlay);
+    if (KQ_DB::GetStringFromDetail("key", kPotsSay).value_or("").empty()) return;
+    for (const Area& pot : kPots) spot(pot, kPotsSay);
+}
+
+/// The letterbox up close, with the battery in its open hatch until it is taken.
+void letterbox() {
+    closeUp("00eq0", Yes("00eqOpen") ? "00eqOpen" : "00eq");
+    letterboxSeen("00eq0_open", "00eq0_set", overlay);
+    if (Yes("00eqOpen") && No("_battery")) overlay("00eq0_battery");
 }
 
 void openShelf() {
@@ -102,7 +128,7 @@ const Scripts makeDetailView_Room00 = {
          playEvent("00doorOpen");
      }},
     {"00doorOpen",   [] { go("move41"); }},
-    {"00eq0",        [] { closeUp("00eq0", Yes("00eqOpen") ? "00eqOpen" : "00eq"); }},
+    {"00eq0",        letterbox},
     {"00eq",         [] { sound("OpenLid06"); batteryCase(); }},
     {"00eqRe",       batteryCase},
     {"00eqOperate",  placePiece},
@@ -126,7 +152,11 @@ void sideDoor() {
     mainSpots({"01shelf", "01eq", "01picMain"});
     // What has been opened here looks open from across the loggia.
     if (Yes("01doorOpen")) mainOverlay("01_doorOpen");
-    if (Yes("01eqOpen")) mainOverlay("01_eqOpen");
+    if (Yes("01eqOpen")) {
+        mainOverlay("01_eqOpen");
+    } else if (Yes("01eqUpOpenSetBattery")) {
+        mainOverlay("01_eqOn");
+    }
     if (Yes("01shelfOpen")) mainOverlay(Yes("01sLidOpen") ? "01_lidOpen" : "01_shelfOpen");
     if (allSet({"01shelfOpen", "01sLidOpen"}) && No("_barNet")) mainOverlay("01_lidNet");
     if (allSet({"01shelfOpen", "01sBoxOpen"})) mainOverlay("01_sBoxOpen");
@@ -135,10 +165,14 @@ void sideDoor() {
     if (Yes("20cooler1")) set("20cooler2");
 }
 
-/// Once solved the machine stays lit, until the key it gives is taken.
+/// Once the battery is in, the machine stands lit; once solved it shows its balloons, and its button stays
+/// lit until the key it gives is taken.
 void balloonMachine() {
     layer("01eq");
-    if (No("01eqOpen")) return spots({"01eqDont", "01eqUp"});
+    if (No("01eqOpen")) {
+        if (Yes("01eqUpOpenSetBattery")) overlay("01eq_on");
+        return spots({"01eqDont", "01eqUp"});
+    }
     spot("01eqDont", "01eqOpen");
     overlay("01eqOpen");
     if (!No("_key01sh")) overlay("01eqReOpen");
@@ -196,6 +230,7 @@ void barbecueSide() {
     if (No("03floorClean")) mainOverlay("03_dirt");
     if (Yes("03lidSet")) mainOverlay("03_lidHand");
     if (Yes("03bbqOpenBurn")) mainOverlay("03_bbqOpen");
+    if (allSet({"03bbqOpenBurn", "03bbqBaked"})) mainOverlay("03_bbqBaked");
     if (Yes("03lidOpen")) mainOverlay("03_lidOpen");
     if (allSet({"03lidOpen", "03lBoxOpen"})) mainOverlay("03_lBoxOpen");
     if (Yes("03boxOpen")) mainOverlay("03_boxOpen");
@@ -211,6 +246,7 @@ void table() {
 }
 
 void barbecueCorner() {
+    constexpr Area kPot{650, 0, 750, 190};
     layer("03C");
     spot("03bbq", byFlag("03bbqOpenBurn", "03bbq", "03bbqBurn"));
     spot("03lid", byFlag("03lidSet", "03lid", "03lidSet"));
@@ -218,8 +254,16 @@ void barbecueCorner() {
     spot("03floorDirt", Yes("03floorClean") ? "03floorClean" : "03floorDirt");
     if (!Yes("03floorClean")) overlay("03C_dirt");
     if (Yes("03bbqOpenBurn")) overlay("03C_bbqOpen");
+    if (allSet({"03bbqOpenBurn", "03bbqBaked"})) overlay("03C_bbqBaked");
     if (Yes("03lidOpen")) overlay("03C_lidOpen");
     if (allSet({"03lidOpen", "03lBoxOpen"})) overlay("03C_lBoxOpen");
+    spot(kPot, "03CPotEvent");
+}
+
+/// The grill once lit, its hood up, with the food on it once laid there.
+void litGrill() {
+    closeUp("03bbqOpen", byFlag("03bbqBaked", "03bbqOpenBurn", "03bbqBaked"));
+    if (Yes("03bbqBaked")) overlay("03bbqOpen_baked");
 }
 
 void burningGrill() {
@@ -255,7 +299,7 @@ const Scripts makeDetailView_Room03 = {
          SetTouchChangeFontBtn_NoCnt(d03be_0, {"chromeBrushed", kDigits, 100},
                                      {.x = 60, .y = 485, .h = 220, .rows = 3});
      }},
-    {"03bbqBurn",            [] { closeUp("03bbq", byFlag("03bbqBaked", "03bbqOpenBurn", "03bbqBaked")); }},
+    {"03bbqBurn",            litGrill},
     {"03bbqOpenBurn",        [] { sound("OpenDoorMetal1"); burningGrill(); }},
     {"03bbqOpenBurnRe",      burningGrill},
     {"03bbqOpenBurnOperate", [] { if (use("p_food")) playEvent("03bbqSet"); }},

@@ -56,10 +56,22 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {}, "01sLidOpen", "01_lidOpen", {"01shelfOpen"}},
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
+        {"01", {}, "01eqUpOpenSetBattery", "01_eqOn"},
+        {"01", {"01eq"}, "01eqUpOpenSetBattery", "01eq_on"},
         {"01", {"01eq"}, "_key01sh", "01eqReOpen", {"01eqOpen"}},
         {"01", {}, "01sLidOpen", "01_lidNet", {"01shelfOpen"}},
         {"01", {}, "01sBoxOpen", "01_sBoxOpen", {"01shelfOpen"}},
         {"00", {"00door"}, "00doorOpen", "00door_open"},
+        {"00", {}, "00eqOpen", "00_eqOpen"},
+        {"00", {"00door"}, "00eqOpen", "00door_eqOpen"},
+        {"00", {"00door", "btnDetail_00eq0"}, "00eqOpen", "00eq0_open"},
+        {"00", {}, "00eqSetA", "00_eqSetA"},
+        {"00", {"00door"}, "00eqSetB", "00door_eqSetB"},
+        {"00", {"00door", "btnDetail_00eq0"}, "00eqSetA", "00eq0_setA"},
+        {"00", {"00door", "btnDetail_00eq0"}, "00eqSetB", "00eq0_setB"},
+        {"03", {}, "03bbqBaked", "03_bbqBaked", {"03bbqOpenBurn"}},
+        {"03", {"03C"}, "03bbqBaked", "03C_bbqBaked", {"03bbqOpenBurn"}},
+        {"03", {"03C", "btnDetail_03bbqBurn"}, "03bbqBaked", "03bbqOpen_baked", {"03bbqOpenBurn"}},
         {"03", {"03table"}, "03boxOpen", "03table_boxOpen"},
         {"03", {}, "03bbqOpenBurn", "03_bbqOpen"},
         {"03", {}, "03lidOpen", "03_lidOpen"},
@@ -113,6 +125,53 @@ TEST_F(OpenedThings, TheNetLeavesTheLockerOnceTaken) {
     lookFrom("01", {"01shelf", "btnDetail_01shelfOpen"});
     EXPECT_TRUE(shown("01shelfOpen_lidOpen"));
     EXPECT_FALSE(shown("01shelfOpen_lidNet"));
+}
+
+// The battery waits in the emptied letterbox until it is taken.
+TEST_F(OpenedThings, TheBatteryLeavesTheLetterboxOnceTaken) {
+    KQD::set("00eqOpen");
+    lookFrom("00", {"00door", "btnDetail_00eq0"});
+    EXPECT_TRUE(shown("00eq0_battery"));
+    KQD::set("_battery");
+    lookFrom("00", {"00door", "btnDetail_00eq0"});
+    EXPECT_TRUE(shown("00eq0_open"));
+    EXPECT_FALSE(shown("00eq0_battery"));
+}
+
+// Once lit, the grill's close-up shows it burning with its hood up, not shut as it stood before.
+TEST_F(OpenedThings, TheLitGrillStandsOpenInItsCloseUp) {
+    lookFrom("03", {"03C", "btnDetail_03bbq"});
+    EXPECT_TRUE(shown("03bbq"));
+    KQD::set("03bbqOpenBurn");
+    lookFrom("03", {"03C", "btnDetail_03bbqBurn"});
+    EXPECT_TRUE(shown("03bbqOpen"));
+    EXPECT_FALSE(shown("03bbq"));
+}
+
+// The pots by the front door, by the barbecue and on its counter answer a tap, leave the view as it was, and
+// Back still leads where it led from that view.
+TEST_F(OpenedThings, ThePotsSaySoWhenTapped) {
+    struct Pot {
+        const char* view;
+        Names closer;
+        const char* tag;
+        const char* backTo;  // The close-up that Back leads to, or empty for the main view.
+    };
+    const Pot pots[] = {{"00", {"00door"}, "00doorPotEvent", ""},
+                        {"03", {"03C"}, "03CPotEvent", ""},
+                        {"03", {"03C", "btnDetail_03lid"}, "03lidPotEvent", "03C"}};
+    for (const Pot& pot : pots) {
+        lookFrom(pot.view, pot.closer);
+        const engine::Object layer = KQ_4Ga_Detail::currentLayer();
+        EXPECT_EQ(messageAfter(std::string("btnDetail_") + pot.tag), "Just a flower pot.") << pot.tag;
+        EXPECT_EQ(KQ_4Ga_Detail::currentLayer(), layer) << pot.tag;
+        press({"BtnBack"});
+        if (*pot.backTo == '\0') {
+            EXPECT_EQ(KQGD::hirID, 0) << pot.tag;
+        } else {
+            EXPECT_TRUE(shown(pot.backTo)) << pot.tag;
+        }
+    }
 }
 
 // Only the hatch's door asks for its handle: the lemons and the bottle on the counter above it are no part of

@@ -203,7 +203,7 @@ def _fire(root):
 
 
 def build(room, at):
-    """Returns the barbecue, and the state of it burning."""
+    """Returns the barbecue, the state of it burning, and that of the food searing on it."""
     root, enamel = k.group("barbecue", at), k.paint("#cf3f32", 0.2)
     _cart(root, enamel)
     hood = _hood(root, enamel)
@@ -219,14 +219,15 @@ def build(room, at):
     shut.patch("03bbqDont", turn(hood, x=-2))
     # It is lit only once its wheels stand at the answer, so every picture of it burning shows them there.
     burning = [turn(hood, x=-85), show(coals, flames), peep(coals, 4), lit]
-    shut.variant("03bbqOpen", burning)
+    done = [show(cooked), hide(flames)]
+    # The lit grill seen from in front, and the food searing on it once laid there.
+    shut.variant("03bbqOpen", burning).overlay("03bbqOpen_baked", done, margin=12)
     grill = room.shot(
         "03bbqOpenBurn",
         camera(world(root, (0, -1.05, 1.85)), world(root, (0, 0.02, GRILL + 0.06)), lens=46),
         burning,
     )
     grill.patch("03bbqFoodSet", show(raw), hide(flames))
-    done = [show(cooked), hide(flames)]
     grill.patch("03bbqBaked", done)
     room.shot("03bbqBakedUp", frame(cooked, pitch=66, fill=0.9), burning, done, spots={"clue": cooked})
-    return root, [turn(hood, x=-85), show(coals, flames), lit]
+    return root, [turn(hood, x=-85), show(coals, flames), lit], done

@@ -45,8 +45,15 @@ def _letterbox(room, at):
         )
         for name, side in (("A", -1), ("B", 1))
     }
-    room.shot("00eq0", frame(box, yaw=-14, pitch=8, fill=0.78), spots={"flap": flap})
     lifted = turn(flap, x=-150)
+    # Once a half is in, the flap stays up over it; once both are, the hatch below stands open too.
+    halfway = {name: [lifted, show(half)] for name, half in halves.items()}
+    emptied = [lifted, show(*halves.values()), turn(hatch, x=95)]
+    whole = room.shot("00eq0", frame(box, yaw=-14, pitch=8, fill=0.78), spots={"flap": flap})
+    for name, state in halfway.items():
+        whole.overlay(f"00eq0_set{name}", state, margin=16)
+    spare = concealed(lay("battery", 0.17, (0, -0.115, -0.347), 12, box))
+    whole.overlay("00eq0_open", emptied, margin=16).overlay("00eq0_battery", show(spare), margin=10)
     recessed = room.shot("00eq", face_on(world(box, (0, -0.16, 0.02)), 0.56), lifted)
     for name, half in halves.items():
         recessed.overlay(f"00eqSet{name}", show(half), margin=14)
@@ -57,11 +64,12 @@ def _letterbox(room, at):
         "00eqOpen", below, lifted, show(*halves.values()), turn(hatch, x=95), peep(hatch, 1.2, 0.5)
     )
     opened.lying("_battery", lay("battery", 0.17, (0, -0.115, -0.347), 12, box))
-    return box
+    return box, halfway, emptied
 
 
 def build(room, x):
-    """Returns the door and its letterbox, and the state of the door standing open."""
+    """Returns the door and its letterbox, the state of the door standing open, those of the letterbox with each
+    half of its sun in (by the half's letter), and that of the letterbox once emptied."""
     door = k.door(1.0, 2.1, blue_paint(), limestone(), knobs=False, name="bedroomDoor", at=(x, 0, 0))
     leaf, face = k.part(door, "leaf"), k.part(door, "face")
     k.knob(0.034, at=(0.42, 0, 1.15), parent=face)
@@ -74,7 +82,7 @@ def build(room, x):
     k.box((1.4, 0.4, 0.035), limestone(), 0.012, at=(x, -0.16, 0))
     inside = concealed(scenery.glimpse("#f3d9d2", k.planks("#d9b98f"), at=(x + 0.35, 0, 0)))
     k.bed(cover=k.fabric("#b9a6d6"), at=(0, 2.1, 0), parent=inside)
-    letterbox = _letterbox(room, (x + 0.98, 0, 1.36))
+    letterbox, halfway, emptied = _letterbox(room, (x + 0.98, 0, 1.36))
 
     view = camera((x + 0.2, -3.9, 1.5), (x + 0.3, 0, 1.25), lens=48, level=True)
     shut = locked(room, "00door", view, leaf, hole, turn(leaf, z=2), **{"00eq0": letterbox})
@@ -82,10 +90,13 @@ def build(room, x):
     shut.variant("00doorOpen", opened)
     # Once unlocked, the close-up shows the door standing open onto the bedroom.
     shut.overlay("00door_open", opened, margin=16)
+    for name, state in halfway.items():
+        shut.overlay(f"00door_eqSet{name}", state, margin=16)
+    shut.overlay("00door_eqOpen", emptied, margin=16)
     close = room.shot(
         "00doorUp",
         camera(world(hole, (-0.3, -0.55, 0.12)), world(hole, (0, 0, 0.04)), lens=55),
         spots={"keyhole": hole},
     )
     close.patch("00doorUpSet", show(key))
-    return [door, letterbox], opened
+    return [door, letterbox], opened, halfway, emptied

@@ -30,6 +30,7 @@ def _handle_outline():
 
 
 def _masonry(root):
+    """Returns the potted fern on the counter."""
     for x in (-0.54, 0.54):
         k.box((0.16, 0.62, 0.92), whitewash(), 0.012, at=(x, 0, 0), parent=root)
     k.box(
@@ -40,14 +41,14 @@ def _masonry(root):
     top = k.group(at=world(root, (0, 0, 0.98)))
     k.bowl(0.15, 0.08, k.ceramic(CREAM), LEMON, at=(-0.3, -0.05, 0), parent=top)
     k.bottle(colour="#8a9a2a", at=(0.05, 0.14, 0), parent=top)
-    k.potted(k.fern, 0.09, size=0.26, at=(0.38, 0.05, 0), parent=top)
+    return k.potted(k.fern, 0.09, size=0.26, at=(0.38, 0.05, 0), parent=top)
 
 
 def build(room, at):
     """Returns the counter, the states in which it has been given its handle and in which it stands open, and the
     state of the box behind its door open."""
     root = k.group("counter", at)
-    _masonry(root)
+    fern = _masonry(root)
     door = k.joint(root, "door", (0.46, -0.29, 0.5))
     k.panel(0.91, 0.82, blue_paint(), 0.11, 0.025, at=(-0.46, 0, 0), parent=door)
     k.extrude(
@@ -77,7 +78,7 @@ def build(room, at):
         k.plate(0.11, at=(0.27, 0.14, 0.38 + 0.014 * level), parent=floor)
 
     view = camera(world(root, (-0.1, -2.1, 1.0)), world(root, (0, -0.3, 0.62)), lens=44)
-    shut = room.shot("03lid", view, spots={"door": door})
+    shut = room.shot("03lid", view, spots={"door": door, "pot": fern})
     shut.patch("03lidSet", handled)
     # Its close-up, once opened, shows the door standing ajar on its new handle.
     shut.overlay("03lidSet_open", handled, turn(door, z=35), margin=16)

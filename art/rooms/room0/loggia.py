@@ -98,7 +98,7 @@ def build(room):
         _pergola()
         _seating()
         door, door_open = coin_door.build(room, DOOR_X)
-        machine_root, machine_won = machine.build(room, (0.12, -0.3, 0))
+        machine_root, machine_on, machine_won = machine.build(room, (0.12, -0.3, 0))
         cupboard_root, cupboard_open, locker_open, net, tree_box_open = cupboard.build(room, (1.72, -0.32, 0))
         spots = {
             "01door": fixed((0, 240, 150, 500), door),
@@ -109,6 +109,7 @@ def build(room):
         main = room.main("01", main_camera((0, -6.05, 2.0), (0, 0, 1.09), lens=36), spots=spots, scale=1.5)
         # Whatever has been opened here is seen open from across the loggia too.
         main.overlay("01_doorOpen", door_open)
+        main.overlay("01_eqOn", machine_on, margin=12)
         main.overlay("01_eqOpen", machine_won)
         main.overlay("01_shelfOpen", cupboard_open).overlay("01_sBoxOpen", tree_box_open, margin=16)
         main.overlay("01_lidOpen", cupboard_open, locker_open).overlay("01_lidNet", net)

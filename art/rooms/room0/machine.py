@@ -46,7 +46,7 @@ def _body(root):
 
 
 def build(room, at):
-    """Returns the machine, and the state of it powered and solved."""
+    """Returns the machine, the state of it powered and waiting, and that of it powered and solved."""
     root = k.group("machine", at)
     _body(root)
     bulbs = [
@@ -77,6 +77,8 @@ def build(room, at):
     view = camera(world(root, (-0.15, -2.15, 1.55)), world(root, (0, FRONT, 1.2)), lens=48)
     shut = locked(room, "01eq", view, root, [dark, hatch], move(button, y=0.015))
     lit = [powered, show(solved), paint(button, k.glow("#5fe878", 1.3))]
+    # Once the battery is in, it stands lit from across the loggia, waiting for its balloons to be set.
+    shut.overlay("01eq_on", powered, show(waiting), margin=12)
     won = shut.variant("01eqOpen", lit, spots={"button": button})
     spent = [paint(button, k.ceramic("#3f6a4a")), move(button, y=0.015)]
     won.patch("01eqOpen@", spent, show(key))
@@ -89,4 +91,4 @@ def build(room, at):
     close.patch("01eqUpOpen", turn(hatch, x=100), spots={"01eqUpOpenSet": bay})
     close.patch("01eqUpOpenSet", turn(hatch, x=100), show(battery))
     close.patch("01eqUpOn", powered, show(waiting))
-    return root, [powered, show(solved)]
+    return root, [powered, show(waiting)], [powered, show(solved)]

@@ -72,11 +72,14 @@ def build(room):
         _distance()
         _foreground()
         water, tin = pool.build(room)
-        door, door_open = bedroom_door.build(room, DOOR_X)
+        door, door_open, letterbox_halfway, letterbox_open = bedroom_door.build(room, DOOR_X)
         corner, cabinet_open, small_box_open = garden_corner.build(room, VILLA_LEFT)
         view = main_camera((0, -7.8, 2.6), (0, 0, 1.3), lens=36)
         spots = {"00L": corner, "00door": door, "00poolBox": fixed((0, 100, 750, 200), water)}
         main = room.main("00", view, spots=spots, scale=1.5)
         main.overlay("00_poolBox", show(tin))
         main.overlay("00_doorOpen", door_open)
+        for name, state in letterbox_halfway.items():
+            main.overlay(f"00_eqSet{name}", state, margin=12)
+        main.overlay("00_eqOpen", letterbox_open, margin=12)
         main.overlay("00_shelfOpen", cabinet_open).overlay("00_sBoxOpen", small_box_open, margin=16)

@@ -51,7 +51,7 @@ def build(room):
         _surroundings()
         _flower_bed()
         table, box_open = dining.build(room)
-        grill, burning = barbecue.build(room, (0.58, 0.55, 0))
+        grill, burning, baked = barbecue.build(room, (0.58, 0.55, 0))
         cupboard, handled, hatch_open, food_box_open = counter.build(room, (1.95, 0.88, 0))
         tiles, dirt = floor_tiles.build(room, (1.3, -0.45, 0))
 
@@ -62,9 +62,9 @@ def build(room):
         for shot, dirty, with_handle in ((corner, "03C_dirt", "03C_hand"), (view, "03_dirt", "03_lidHand")):
             shot.overlay(dirty, show(dirt), margin=12)
             shot.overlay(with_handle, handled, margin=16)
-        # The grill once lit and the hatch once opened are seen so from further off too.
+        # The grill once lit, the food on it and the hatch once opened are seen so from further off too.
         for shot, prefix in ((corner, "03C"), (view, "03")):
-            shot.overlay(f"{prefix}_bbqOpen", burning, margin=16)
+            shot.overlay(f"{prefix}_bbqOpen", burning, margin=16).overlay(f"{prefix}_bbqBaked", baked, margin=12)
             hatch = shot.overlay(f"{prefix}_lidOpen", hatch_open, margin=16)
             hatch.overlay(f"{prefix}_lBoxOpen", food_box_open, margin=16)
         view.overlay("03_boxOpen", box_open, margin=16)
