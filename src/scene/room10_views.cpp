@@ -59,8 +59,26 @@ void fenceSide() {
     // The humidifier's tank shows through the window whenever it is in its place.
     if (No("_tank") || Yes("120moistWatch")) mainOverlay("101_tank");
     if (!No("101doorOpen")) mainOverlay("101_doorOpen");
-    if (!No("101lidOpen")) mainOverlay("101_lidOpen");
     if (!No("101boxOpen")) mainOverlay("101_boxOpen");
+    if (No("101lidOpen")) return;
+    mainOverlay("101_lidOpen");
+    if (!No("101liEqOpen")) mainOverlay("101_liEqOpen");
+    if (!No("101memoWritten")) mainOverlay("101_memo");
+}
+
+/// The tulip box on its stump shows over the shut store's back; the store's lid, lifted, hides it and shows
+/// the locker and the pad inside as they now stand.
+void store() {
+    layer("101lid");
+    if (No("101lidOpen")) {
+        spots({"101lidDont", "101lidUp"});
+        if (!No("101boxOpen")) overlay("101lidBox");
+        return;
+    }
+    spot("101lidDont", "101lidOpen");
+    overlay("101lidOpened");
+    if (!No("101liEqOpen")) overlay("101lidOpenedLocker");
+    if (!No("101memoWritten")) overlay("101lidOpenedMemo");
 }
 
 void openHatch() {
@@ -68,6 +86,7 @@ void openHatch() {
     spots({"101liEq", "101memo"});
     lying("_spana");
     if (!No("101liEqOpen")) overlay("101lidOpenLocker");
+    if (!No("101memoWritten")) overlay("101lidOpenMemo");
 }
 
 // clang-format off
@@ -92,8 +111,15 @@ const Scripts makeDetailView_Room101 = {
     {"101lidUp", [] {
          SetTouchChangeFontBtn_NoCnt(d101l_0, {"101lidUp", "B 101lidFt", 45}, {.x = 80, .y = 300, .h = 150});
      }},
+    {"101lid",       store},
     {"101lidOpen",   [] { sound("OpenDoorLocker"); openHatch(); }},
     {"101lidOpenRe", openHatch},
+    // The kitchen door stands at the edge of the urn's close-up.
+    {"101vase", [] {
+         layer("101vase");
+         wholeView("101vaseUp");
+         if (!No("101doorOpen")) overlay("101vaseDoorOpen");
+     }},
     {"101vaseUp", [] {
          if (!No("101vaseGetWater")) return go("101vaseUp2");
          closeUp("101vaseUp", "101vaseUpOperate");
