@@ -57,11 +57,23 @@ const Scripts makeDetailView_Room120 = {
     {"120moist",        [] { layer("120moist"); No("_tank") ? lying("_tank") : spot("120moistOperate"); }},
     {"120moistOperate", [] { if (use("p_tankFilled")) { set("120moistWatch"); playEvent("120moistOperate"); } }},
     {"120moistMark",    [] { closeUp("120moistMark", "120moistMarkUp"); loop("Steam00loop"); }},
+    // Once lifted, the lid stays up.
     {"120cofMill", [] {
-         if (!No("120cofMilled")) return layer("120cofMillOpen");
-         closeUp("120cofMill", "120cofMillOpen");
+         if (!No("120cofMilled")) {
+             layer("120cofMillOpen");
+         } else if (!No("120cofMillLidUp")) {
+             closeUp("120cofMillOpen", "120cofMillOpenOperate");
+         } else {
+             closeUp("120cofMill", "120cofMillOpen");
+         }
+         if (!No("120boxOpen")) overlay("120cofMillBox");
      }},
-    {"120cofMillOpen",        [] { closeUp("120cofMillOpen", "120cofMillOpenOperate"); sound("OpenFuta"); }},
+    {"120cofMillOpen", [] {
+         closeUp("120cofMillOpen", "120cofMillOpenOperate");
+         sound("OpenFuta");
+         set("120cofMillLidUp");
+         if (!No("120boxOpen")) overlay("120cofMillBox");
+     }},
     {"120cofMillOpenOperate", [] { if (use("p_cofBeanOp")) playEvent("120cofMill"); }},
     {"120cofMaker", [] {
          const std::string maker = byFlag("120cofPowerSet", "120cofMaker1", "120cofMaker2");

@@ -134,6 +134,8 @@ def _coffee(room):
     shut.patch("120cofMillIn", lid_up, show("mill.beans"))
     shut.patch("120cofMillDrwOpen", move("mill.drawer", y=-0.125), show("mill.powder"))
     room.alias("120cofMill0", shut)
+    # The lily box stands at the close-up's left edge, and shows open once it is.
+    shut.overlay("120cofMillBox", solved("lilyLock"), turn("lilyBox.lid", x=-100))
     for step in range(1, MILL_FRAMES):
         shut.patch(f"120cofMill{step}", turn("mill.crank", z=-360 * step / MILL_FRAMES))
 

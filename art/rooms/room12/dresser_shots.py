@@ -53,7 +53,8 @@ def _main_view(room, cold, hot, door_tips):
     doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92), solved("pencilLock"), show("cabinetLight")]
     view.overlay("121_shelfOpen", doors)
     view.overlay("121_shelfOpen1", doors, hide("balloon"), show("strings", "scraps"))
-    view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.2))
+    # Pulled out as far as its close-up shows it, so that it reads as open from across the room.
+    view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.34))
     # Opened, the box's dial stays turned; the tip that turned it went back to the player.
     view.overlay(
         "121_boxOpen",
