@@ -40,8 +40,26 @@ void cabinetInside() {
     if (!No("100shBoxOpen")) overlay("100shelfOpenBox");
 }
 
+/// The study door and the cabinet stand at the edges of the bench's close-up, and show open once they are.
+void bench() {
+    constexpr Area kCan{170, 120, 330, 260};
+    constexpr Area kEmptyPots{335, 115, 475, 235};
+    layer("100plant");
+    if (!No("100doorOpen")) overlay("100plantDoorOpen");
+    if (!No("100shelfOpen")) overlay("100plantShelfOpen");
+    spot(kCan, "100plantCan");
+    spot(kEmptyPots, "100plantPots");
+    spot("100plantUp");
+    set("100plantWatch");
+    lying("_bar2");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room100 = {
+    {"100plant",         bench},
+    // The watering can and the pots under the bench are empty, which a player who taps them is told.
+    {"100plantCan",      [] { message("空っぽだ。"); }},
+    {"100plantPots",     [] { message("空っぽだ。"); }},
     {"100shelfUp",       sixLights},
     {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
     {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
