@@ -162,6 +162,18 @@ void shelfAfterPop() {
     if (!No("121shBoxOpen")) overlay("121shelfOpen1Lens");
 }
 
+/// The bean box stands on the counter above the drawer, and shows open once it is.
+void keyDrawer() {
+    layer("121drw");
+    if (No("121drwOpen")) {
+        spots({"121drwDont", "121drwUp"});
+    } else {
+        spot("121drwDont", "121drwOpen");
+        overlay("121drwOpened");
+    }
+    if (!No("121boxOpen")) overlay("121drwBox");
+}
+
 void equipBareHeater() {
     if (use("p_code")) {
         set("121heaterOn");
@@ -201,6 +213,7 @@ const Scripts makeDetailView_Room121 = {
          enterOverlay(d121d_0);
          addBtnPassAtDetail(Area::sized(165, 100, 420, 100), d121d_ent);
      }},
+    {"121drw",   keyDrawer},
     {"121drwUp", [] { closeUp("121drwUp", "121drwOperate"); }},
     {"121shelfUp", [] {
          layer("wRaw21551Gray");

@@ -103,6 +103,9 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"101lid", "101boxOpen"},
         {"120cofMill", "120boxOpen"},
         {"120cofMillOpen", "120boxOpen"},
+        {"121drw", "121boxOpen"},
+        {"100plant", "100doorOpen"},
+        {"100plant", "100shelfOpen"},
         // A pad rubbed with the pencil keeps its rubbing in the store.
         {"101lidOpenRe", "101memoWritten", "101lidOpen"},
         // A lid once lifted stays up.
