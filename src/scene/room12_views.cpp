@@ -52,24 +52,11 @@ void lowerCupboardInside() {
     lying("_tipUraA");
 }
 
-/// The jars and the jug in the opened wall cupboard answer a tap, as the sharpener beside them does.
-void wallCupboardInside() {
-    layer("120shelfOpen");
-    sound("OpenDoorLocker");
-    spot(Area{170, 370, 595, 555}, "120shelfJars");
-    spot(Area{190, 155, 305, 305}, "120shelfJug");
-    set("120shelfOpen");
-    lying("_sharpener");
-}
-
 // clang-format off
 const Scripts makeDetailView_Room120 = {
     {"120BoLOpen",   lowerCupboardInside},
     {"120BoLPlates", [] { message("ここは変化しない。"); }},
     {"120BoLPot",    [] { message("空っぽだ。"); }},
-    {"120shelfOpen", wallCupboardInside},
-    {"120shelfJars", [] { message("開かない"); }},
-    {"120shelfJug",  [] { message("空っぽだ。"); }},
     {"120boxUp", [] {
          SetTouchChangeLabelBtn_RomanNumerals(d120b_0, {"120boxUp", "C120boxFt"}, {.x = 68, .y = 395, .h = 170});
      }},
