@@ -86,7 +86,10 @@ const Scripts makeDetailView_Room120 = {
          set("120cofMillLidUp");
          if (!No("120boxOpen")) overlay("120cofMillBox");
      }},
-    {"120cofMillOpenOperate", [] { if (use("p_cofBeanOp")) playEvent("120cofMill"); }},
+    {"120cofMillOpenOperate", [] {
+         if (!use("p_cofBeanOp")) return message("何かをはめられそうだ。");
+         playEvent("120cofMill");
+     }},
     {"120cofMaker", [] {
          const std::string maker = byFlag("120cofPowerSet", "120cofMaker1", "120cofMaker2");
          closeUp(maker, maker + "Operate");
@@ -105,7 +108,10 @@ const Scripts makeDetailView_Room120 = {
          if (!No("120shelfOpen")) overlay("120shelfOpened");
          if (No("120shelfOpen")) spot("120shelfUpSet");
      }},
-    {"120shelfUpSet", [] { if (use("p_key120sh")) playEvent("120shelfOpen"); }},
+    {"120shelfUpSet", [] {
+         if (!use("p_key120sh")) return message("鍵がかかっている。");
+         playEvent("120shelfOpen");
+     }},
 };
 // clang-format on
 
@@ -255,7 +261,9 @@ const Scripts makeDetailView_Room121 = {
     {"121shBoxUpOperate",     [] { if (isAnySelected({"p_lupe", "p_LupeUp"})) playEvent("121shBoxOpen"); }},
     {"121boxUp",              [] { closeUp("121boxUp", "121boxUpOperate"); }},
     {"121boxUpOperate", [] {
-         if (isAnySelected({"p_tipA", "p_tipUraA"})) { set("121boxOpen"); playEvent("121boxOp"); }
+         if (!isAnySelected({"p_tipA", "p_tipUraA"})) return message("何かをはめられそうだ。");
+         set("121boxOpen");
+         playEvent("121boxOp");
      }},
     // The mark lies under the beans.
     {"121boxOpen", [] {
