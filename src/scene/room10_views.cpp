@@ -32,9 +32,12 @@ void sixLights() {
     enterPicture(d100shelf_0, {368, 137});
 }
 
-/// The box of hearts on its shelf shows open once it has been opened.
+/// The box of hearts on its shelf shows open once it has been opened; the jar and the pots below answer a
+/// tap.
 void cabinetInside() {
     layer("100shelfOpen");
+    spot(Area{340, 65, 415, 185}, "100shelfJar");
+    spot(Area{425, 65, 520, 200}, "100shelfPots");
     lying("_key120sh");
     spot("100shBox");
     if (!No("100shBoxOpen")) overlay("100shelfOpenBox");
@@ -70,6 +73,8 @@ const Scripts makeDetailView_Room100 = {
     {"100shBoxUp",       [] { layer("brassBrushed"); arrowCross(d100shBox_0, 200); }},
     {"100shelfOpen",     [] { sound("OpenDoorLocker"); cabinetInside(); }},
     {"100shelfOpenRe",   cabinetInside},
+    {"100shelfJar",      [] { message("開かない"); }},
+    {"100shelfPots",     [] { message("空っぽだ。"); }},
 };
 // clang-format on
 
