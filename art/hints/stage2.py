@@ -50,7 +50,8 @@ STEPS = {
     "_tipUraC": (*unlock("key121dr", view("121", "121drw"), view("121drwUp")), lying("121drwOpen", "tipUraC")),
     "121doorOpen": (view("121", "121pic"), beside("121pic", "121doorUpOpen"), items("tipUraA", "tipUraB", "tipUraC"),
                     slots("d121d", "121doorUpOpen", lambda slot, tip: f"121doorUp{'ABC'[tip - 1]}{slot}")),
-    "_mug": left_behind(view("141", "141drR"), "141drR", "mug"),
+    # The mug stands on the nightstand until it is taken; the handle's hint, later, shows it gone.
+    "_mug": left_behind(view("141", "141drR", over="141_mug"), "141drR", "mug"),
     "_pencil": left_behind(view("141", "141pillow"), "141pillow", "pencil"),
     "_lamp1": (view("141", "141pillow"), beside("141pillow", "140case"),
                wheels("d140c", "140caseUp", NUMBERS, cross(190)), lying("140caseOpen", "lamp1")),

@@ -32,22 +32,49 @@ void sixLights() {
     enterPicture(d100shelf_0, {368, 137});
 }
 
-/// The box of hearts on its shelf shows open once it has been opened.
+/// The box of hearts on its shelf shows open once it has been opened; the jar and the pots below answer a
+/// tap.
 void cabinetInside() {
     layer("100shelfOpen");
+    spot(Area{340, 65, 415, 185}, "100shelfJar");
+    spot(Area{425, 65, 520, 200}, "100shelfPots");
     lying("_key120sh");
     spot("100shBox");
     if (!No("100shBoxOpen")) overlay("100shelfOpenBox");
 }
 
+/// The study door and the cabinet stand at the edges of the bench's close-up, and show open once they are.
+void bench() {
+    constexpr Area kCan{170, 120, 330, 260};
+    constexpr Area kEmptyPots{335, 115, 475, 235};
+    layer("100plant");
+    if (!No("100doorOpen")) overlay("100plantDoorOpen");
+    if (!No("100shelfOpen")) overlay("100plantShelfOpen");
+    spot(kCan, "100plantCan");
+    spot(kEmptyPots, "100plantPots");
+    spot("100plantUp");
+    set("100plantWatch");
+    lying("_bar2");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room100 = {
+    {"100plant",         bench},
+    // The watering can and the pots under the bench are empty, which a player who taps them is told.
+    {"100plantCan",      [] { message("空っぽだ。"); }},
+    {"100plantPots",     [] { message("空っぽだ。"); }},
     {"100shelfUp",       sixLights},
     {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
-    {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
+    {"100doorUpOperate", [] {
+         if (!use("p_doorKnob")) return message("取っ手がない。");
+         set("100doorOpen");
+         playEvent("100doorOpen");
+     }},
     {"100shBoxUp",       [] { layer("brassBrushed"); arrowCross(d100shBox_0, 200); }},
     {"100shelfOpen",     [] { sound("OpenDoorLocker"); cabinetInside(); }},
     {"100shelfOpenRe",   cabinetInside},
+    {"100shelfJar",      [] { message("開かない"); }},
+    {"100shelfPots",     [] { message("空っぽだ。"); }},
 };
 // clang-format on
 
@@ -59,8 +86,26 @@ void fenceSide() {
     // The humidifier's tank shows through the window whenever it is in its place.
     if (No("_tank") || Yes("120moistWatch")) mainOverlay("101_tank");
     if (!No("101doorOpen")) mainOverlay("101_doorOpen");
-    if (!No("101lidOpen")) mainOverlay("101_lidOpen");
     if (!No("101boxOpen")) mainOverlay("101_boxOpen");
+    if (No("101lidOpen")) return;
+    mainOverlay("101_lidOpen");
+    if (!No("101liEqOpen")) mainOverlay("101_liEqOpen");
+    if (!No("101memoWritten")) mainOverlay("101_memo");
+}
+
+/// The tulip box on its stump shows over the shut store's back; the store's lid, lifted, hides it and shows
+/// the locker and the pad inside as they now stand.
+void store() {
+    layer("101lid");
+    if (No("101lidOpen")) {
+        spots({"101lidDont", "101lidUp"});
+        if (!No("101boxOpen")) overlay("101lidBox");
+        return;
+    }
+    spot("101lidDont", "101lidOpen");
+    overlay("101lidOpened");
+    if (!No("101liEqOpen")) overlay("101lidOpenedLocker");
+    if (!No("101memoWritten")) overlay("101lidOpenedMemo");
 }
 
 void openHatch() {
@@ -68,6 +113,7 @@ void openHatch() {
     spots({"101liEq", "101memo"});
     lying("_spana");
     if (!No("101liEqOpen")) overlay("101lidOpenLocker");
+    if (!No("101memoWritten")) overlay("101lidOpenMemo");
 }
 
 // clang-format off
@@ -88,12 +134,23 @@ const Scripts makeDetailView_Room101 = {
          SetTouchChangeFontBtn_NoCnt(d101b_0, {"chromeBrushed", kDigits, 100}, {.x = 55, .y = 275, .h = 200});
      }},
     {"101doorUp",        [] { closeUp("101doorUp", "101doorUpOperate"); }},
-    {"101doorUpOperate", [] { if (use("p_key101")) { set("101doorOpen"); playEvent("101doorOp"); } }},
+    {"101doorUpOperate", [] {
+         if (!use("p_key101")) return message("鍵がかかっている。");
+         set("101doorOpen");
+         playEvent("101doorOp");
+     }},
     {"101lidUp", [] {
          SetTouchChangeFontBtn_NoCnt(d101l_0, {"101lidUp", "B 101lidFt", 45}, {.x = 80, .y = 300, .h = 150});
      }},
+    {"101lid",       store},
     {"101lidOpen",   [] { sound("OpenDoorLocker"); openHatch(); }},
     {"101lidOpenRe", openHatch},
+    // The kitchen door stands at the edge of the urn's close-up.
+    {"101vase", [] {
+         layer("101vase");
+         wholeView("101vaseUp");
+         if (!No("101doorOpen")) overlay("101vaseDoorOpen");
+     }},
     {"101vaseUp", [] {
          if (!No("101vaseGetWater")) return go("101vaseUp2");
          closeUp("101vaseUp", "101vaseUpOperate");

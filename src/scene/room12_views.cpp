@@ -43,8 +43,20 @@ void drawWater() {
     playEvent("120GetTankFilled");
 }
 
+/// The plates and the pot in the opened cupboard answer a tap, as the tip beside them does.
+void lowerCupboardInside() {
+    layer("120BoLOpen");
+    sound("OpenDoorLocker");
+    spot(Area{185, 405, 350, 500}, "120BoLPlates");
+    spot(Area{335, 150, 565, 330}, "120BoLPot");
+    lying("_tipUraA");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room120 = {
+    {"120BoLOpen",   lowerCupboardInside},
+    {"120BoLPlates", [] { message("ここは変化しない。"); }},
+    {"120BoLPot",    [] { message("空っぽだ。"); }},
     {"120boxUp", [] {
          SetTouchChangeLabelBtn_RomanNumerals(d120b_0, {"120boxUp", "C120boxFt"}, {.x = 68, .y = 395, .h = 170});
      }},
@@ -57,12 +69,27 @@ const Scripts makeDetailView_Room120 = {
     {"120moist",        [] { layer("120moist"); No("_tank") ? lying("_tank") : spot("120moistOperate"); }},
     {"120moistOperate", [] { if (use("p_tankFilled")) { set("120moistWatch"); playEvent("120moistOperate"); } }},
     {"120moistMark",    [] { closeUp("120moistMark", "120moistMarkUp"); loop("Steam00loop"); }},
+    // Once lifted, the lid stays up.
     {"120cofMill", [] {
-         if (!No("120cofMilled")) return layer("120cofMillOpen");
-         closeUp("120cofMill", "120cofMillOpen");
+         if (!No("120cofMilled")) {
+             layer("120cofMillOpen");
+         } else if (!No("120cofMillLidUp")) {
+             closeUp("120cofMillOpen", "120cofMillOpenOperate");
+         } else {
+             closeUp("120cofMill", "120cofMillOpen");
+         }
+         if (!No("120boxOpen")) overlay("120cofMillBox");
      }},
-    {"120cofMillOpen",        [] { closeUp("120cofMillOpen", "120cofMillOpenOperate"); sound("OpenFuta"); }},
-    {"120cofMillOpenOperate", [] { if (use("p_cofBeanOp")) playEvent("120cofMill"); }},
+    {"120cofMillOpen", [] {
+         closeUp("120cofMillOpen", "120cofMillOpenOperate");
+         sound("OpenFuta");
+         set("120cofMillLidUp");
+         if (!No("120boxOpen")) overlay("120cofMillBox");
+     }},
+    {"120cofMillOpenOperate", [] {
+         if (!use("p_cofBeanOp")) return message("何かをはめられそうだ。");
+         playEvent("120cofMill");
+     }},
     {"120cofMaker", [] {
          const std::string maker = byFlag("120cofPowerSet", "120cofMaker1", "120cofMaker2");
          closeUp(maker, maker + "Operate");
@@ -81,7 +108,10 @@ const Scripts makeDetailView_Room120 = {
          if (!No("120shelfOpen")) overlay("120shelfOpened");
          if (No("120shelfOpen")) spot("120shelfUpSet");
      }},
-    {"120shelfUpSet", [] { if (use("p_key120sh")) playEvent("120shelfOpen"); }},
+    {"120shelfUpSet", [] {
+         if (!use("p_key120sh")) return message("鍵がかかっている。");
+         playEvent("120shelfOpen");
+     }},
 };
 // clang-format on
 
@@ -150,6 +180,18 @@ void shelfAfterPop() {
     if (!No("121shBoxOpen")) overlay("121shelfOpen1Lens");
 }
 
+/// The bean box stands on the counter above the drawer, and shows open once it is.
+void keyDrawer() {
+    layer("121drw");
+    if (No("121drwOpen")) {
+        spots({"121drwDont", "121drwUp"});
+    } else {
+        spot("121drwDont", "121drwOpen");
+        overlay("121drwOpened");
+    }
+    if (!No("121boxOpen")) overlay("121drwBox");
+}
+
 void equipBareHeater() {
     if (use("p_code")) {
         set("121heaterOn");
@@ -189,6 +231,7 @@ const Scripts makeDetailView_Room121 = {
          enterOverlay(d121d_0);
          addBtnPassAtDetail(Area::sized(165, 100, 420, 100), d121d_ent);
      }},
+    {"121drw",   keyDrawer},
     {"121drwUp", [] { closeUp("121drwUp", "121drwOperate"); }},
     {"121shelfUp", [] {
          layer("wRaw21551Gray");
@@ -218,7 +261,9 @@ const Scripts makeDetailView_Room121 = {
     {"121shBoxUpOperate",     [] { if (isAnySelected({"p_lupe", "p_LupeUp"})) playEvent("121shBoxOpen"); }},
     {"121boxUp",              [] { closeUp("121boxUp", "121boxUpOperate"); }},
     {"121boxUpOperate", [] {
-         if (isAnySelected({"p_tipA", "p_tipUraA"})) { set("121boxOpen"); playEvent("121boxOp"); }
+         if (!isAnySelected({"p_tipA", "p_tipUraA"})) return message("何かをはめられそうだ。");
+         set("121boxOpen");
+         playEvent("121boxOp");
      }},
     // The mark lies under the beans.
     {"121boxOpen", [] {

@@ -3,6 +3,7 @@
 
 #include "core/flags.h"
 #include "core/global_data.h"
+#include "platform/image.h"
 #include "platform/prefs.h"
 #include "scene/detail_view.h"
 #include "scene/main_view.h"
@@ -15,21 +16,24 @@ class OpenedThings : public ShippedGame {
 protected:
     void SetUp() override { launch({.size = platform::Vec2{750, 1334}, .scene = "4_Game"}); }
 
-    // The screen at `tag`, a main view or a close-up, from a save where only `flag` may be set.
-    platform::Image look(const std::string& tag, const std::string& flag, bool opened) {
+    // The screen at `tag`, a main view or a close-up, from a save where only `given` (if any) and `flag` may
+    // be set.
+    platform::Image look(const std::string& tag, const char* given, const std::string& flag, bool opened) {
         platform::prefs::removeAll();
         KQD::setStr("loc", "en");
+        if (given != nullptr) KQD::set(given);
         if (opened) KQD::set(flag);
         const Place place = *parsePlace(tag.substr(0, 3));
         KQGD::roomID = place.room;
         KQGD::dirID = place.direction;
         KQ_4Ga_Main::Instance->MakeMainView(btnTag::MakeMainNoTag);
         game().settle();
-        if (tag.size() > 3) {
-            KQ_4Ga_Detail::makeDetailView(tag);
-            game().settle();
-        }
-        return game().screenshot();
+        if (tag.size() <= 3) return game().screenshot();
+        KQ_4Ga_Detail::makeDetailView(tag);
+        game().settle();
+        // The close-up alone: the main view blurred behind it shows what is open there, wherever one looks.
+        constexpr platform::Rect kCloseUp{0, 328, 750, 750};
+        return platform::cropped(game().screenshot(), kCloseUp);
     }
 };
 
@@ -37,6 +41,8 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
     struct Case {
         const char* view;
         const char* flag;
+        // Set before and after alike: what must already be open for the thing to be seen.
+        const char* given = nullptr;
     };
     const Case cases[] = {
         // Main views.
@@ -45,6 +51,8 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"101", "101doorOpen"},
         {"101", "101lidOpen"},
         {"101", "101boxOpen"},
+        {"101", "101liEqOpen", "101lidOpen"},
+        {"101", "101memoWritten", "101lidOpen"},
         {"120", "120BoLOpen"},
         {"120", "120drwOpen"},
         {"120", "120boxOpen"},
@@ -66,6 +74,8 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"101liEq", "101liEqOpen"},
         {"101box", "101boxOpen"},
         {"101fence", "101boxOpen"},
+        {"101lid", "101liEqOpen", "101lidOpen"},
+        {"101lid", "101memoWritten", "101lidOpen"},
         // Views of what an opened lock held, where a second lock inside has opened too.
         {"100shelfOpen", "100shBoxOpen"},
         {"101lidOpen", "101liEqOpen"},
@@ -88,6 +98,18 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
         {"161drw", "161drwOpen"},
         // The letter box stands in view of the desk's drawer.
         {"160drw", "160boxOpen"},
+        // Things that stand at the edge of another close-up.
+        {"101vase", "101doorOpen"},
+        {"101lid", "101boxOpen"},
+        {"120cofMill", "120boxOpen"},
+        {"120cofMillOpen", "120boxOpen"},
+        {"121drw", "121boxOpen"},
+        {"100plant", "100doorOpen"},
+        {"100plant", "100shelfOpen"},
+        // A pad rubbed with the pencil keeps its rubbing in the store.
+        {"101lidOpenRe", "101memoWritten", "101lidOpen"},
+        // A lid once lifted stays up.
+        {"120cofMill", "120cofMillLidUp"},
         // A tip laid in a socket of the bedroom door shows through its glass, before the door opens.
         {"121", "121doorUp0"},
         {"121door", "121doorUp0"},
@@ -95,9 +117,9 @@ TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
     };
     for (const Case& c : cases) {
         // A screen that changed by itself would make the comparison below pass for nothing.
-        const platform::Image shut = look(c.view, c.flag, false);
-        ASSERT_EQ(shut, look(c.view, c.flag, false)) << c.view << " is not steady";
-        EXPECT_NE(shut, look(c.view, c.flag, true)) << c.view << " looks the same with " << c.flag;
+        const platform::Image shut = look(c.view, c.given, c.flag, false);
+        ASSERT_EQ(shut, look(c.view, c.given, c.flag, false)) << c.view << " is not steady";
+        EXPECT_NE(shut, look(c.view, c.given, c.flag, true)) << c.view << " looks the same with " << c.flag;
     }
 }
 

@@ -52,11 +52,16 @@ def _memo(room, store):
     rubbing = k.part(pad, "rubbing")
     hide(rubbing)()
     blank = room.shot("101memo", face_on(world(pad), 0.36, world(pad, (0, -1, 0)) - world(pad)))
-    blank.variant("101memo2", hide(k.part(pad, "dents")), show(rubbing), spots={"route": rubbing})
+    blank.variant("101memo2", rubbed(pad), spots={"route": rubbing})
     return pad
 
 
-def _store(room):
+def rubbed(pad):
+    """The pad once pencilled over: its rubbing in place of the dents."""
+    return [hide(k.part(pad, "dents")), show(k.part(pad, "rubbing"))]
+
+
+def _store(room, box_opened):
     store = bunker.bunker(name="store", at=(-1.1, 0.05, 0))
     lid, plate = k.part(store, "lid"), k.part(store, "pad")
     spanner = item("spana", at=(0.2, -0.14, bunker.FLOOR), turn=8, scale=1.75, parent=store)
@@ -67,13 +72,19 @@ def _store(room):
     room.shot("101lidUp", face_on(face, bunker.PLATE_WIDTH, face - world(plate), BEAN_PLATE))
     with room.given(lifted):
         locker = _locker(room, store)
-        spots = {"101liEq": locker, "101memo": _memo(room, store)}
+        pad = _memo(room, store)
+        spots = {"101liEq": locker, "101memo": pad}
         opened = room.shot("101lidOpen", look(store, (0, 0, 0.56), (0, -1.4, 0.75), 48), spots=spots)
         opened.lying("_spana", spanner)
         opened.overlay("101lidOpenLocker", turn(k.part(locker, "door"), z=-95))
-    # Declared after the store's inside, so that the open lid shows the locker and the memo in it.
-    shut.overlay("101lidOpened", lifted)
-    return store
+        opened.overlay("101lidOpenMemo", rubbed(pad))
+    # Declared after the store's inside, so that the open lid shows the locker and the memo in it, as they stand.
+    inside = shut.overlay("101lidOpened", lifted)
+    inside.overlay("101lidOpenedLocker", turn(k.part(locker, "door"), z=-95))
+    inside.overlay("101lidOpenedMemo", rubbed(pad))
+    # The tulip box on its stump shows over the store's back.
+    shut.overlay("101lidBox", box_opened)
+    return store, locker, pad
 
 
 def _tulip_box(room):
@@ -114,7 +125,7 @@ def _fence(room):
     return box_opened
 
 
-def _urn(room):
+def _urn(room, door):
     vessel = urn.urn(name="urn", at=(1.25, -0.36, 0))
     dry, flooded = k.part(vessel, "dry"), k.part(vessel, "flooded")
     # The hook is tied to a float, so that the dry bottom says: bring water and it comes up.
@@ -128,7 +139,9 @@ def _urn(room):
     ]
     hide(flooded)()
 
-    room.shot("101vase", look(vessel, (-0.03, 0, 0.48), (-0.3, -1.35, 0.55), 42))
+    beside = room.shot("101vase", look(vessel, (-0.03, 0, 0.48), (-0.3, -1.35, 0.55), 42))
+    # The kitchen door stands at the edge of the urn's close-up.
+    beside.overlay("101vaseDoorOpen", swung_open(door))
     above = face_on(world(flooded), 0.56, "+z", lens=50)
     room.shot("101vaseUp", above, brightened(vessel, (0, -0.05, 0.7), (0, 0, 0), 0.5, 0.2))
     soft_light = brightened(vessel, (-0.5, -0.5, 1.5), (0, 0, urn.WATER), 5, 0.6)
@@ -144,15 +157,17 @@ def declare(room):
     tank = item("tank", scale=1.9, parent=k.part(wing, "humidifier"))
     hide(tank)()
     box_opened = _fence(room)
-    store, door = _store(room), _door(room, tank)
+    (store, locker, pad), door = _store(room, box_opened), _door(room, tank)
     spots = {
         "101lid": store,
         "101fence": FENCE_SPOT,
         "101door": fixed(DOOR_SPOT, k.part(door, "leaf")),
-        "101vase": _urn(room),
+        "101vase": _urn(room, door),
     }
     whole = room.main("101", standpoint(0), spots=spots)
     whole.overlay("101_tank", show(tank))
     whole.overlay("101_doorOpen", swung_open(door))
-    whole.overlay("101_lidOpen", turn(k.part(store, "lid"), x=-138))
+    lifted = whole.overlay("101_lidOpen", turn(k.part(store, "lid"), x=-138))
+    lifted.overlay("101_liEqOpen", turn(k.part(locker, "door"), z=-95))
+    lifted.overlay("101_memo", rubbed(pad))
     whole.overlay("101_boxOpen", box_opened)

@@ -92,3 +92,6 @@ def declare(room):
     whole.overlay("100_bar2", show(pole))
     whole.overlay("100_doorOpen", swung_open(door))
     whole.overlay("100_shelfOpen", turn(k.part(body, "door"), z=112))
+    # The study door and the cabinet stand at the edges of the bench's close-up.
+    room["100plant"].overlay("100plantDoorOpen", swung_open(door))
+    room["100plant"].overlay("100plantShelfOpen", turn(k.part(body, "door"), z=112))

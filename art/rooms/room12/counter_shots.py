@@ -102,7 +102,11 @@ def _wall_cupboard(room):
     key = key_in("key120sh", "wallKeyhole")
     shut.overlay("120shelfSet", show(key))
     shut.overlay("120shelfOpened", show(key), turn(door, z=-110))
-    opened = room.shot("120shelfOpen", frame("wallCupboard", yaw=5, pitch=12, fill=0.84), turn(door, z=-110))
+    # The jars and the jug answer a tap, as the sharpener beside them does.
+    shelves = {"jars": (170, 370, 595, 555), "jug": (190, 155, 305, 305)}
+    opened = room.shot(
+        "120shelfOpen", frame("wallCupboard", yaw=5, pitch=12, fill=0.84), turn(door, z=-110), spots=shelves
+    )
     opened.lying(
         "_sharpener", put("sharpener", "wallCupboard.shelf0", at=(0.07, -0.08, 0), turn=35, scale=3.6)
     )
@@ -134,6 +138,8 @@ def _coffee(room):
     shut.patch("120cofMillIn", lid_up, show("mill.beans"))
     shut.patch("120cofMillDrwOpen", move("mill.drawer", y=-0.125), show("mill.powder"))
     room.alias("120cofMill0", shut)
+    # The lily box stands at the close-up's left edge, and shows open once it is.
+    shut.overlay("120cofMillBox", solved("lilyLock"), turn("lilyBox.lid", x=-100))
     for step in range(1, MILL_FRAMES):
         shut.patch(f"120cofMill{step}", turn("mill.crank", z=-360 * step / MILL_FRAMES))
 

@@ -53,14 +53,9 @@ def _main_view(room, cold, hot, door_tips):
     doors = [turn("hutch.left", z=-100), turn("hutch.right", z=92), solved("pencilLock"), show("cabinetLight")]
     view.overlay("121_shelfOpen", doors)
     view.overlay("121_shelfOpen1", doors, hide("balloon"), show("strings", "scraps"))
-    view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.2))
-    # Opened, the box's dial stays turned; the tip that turned it went back to the player.
-    view.overlay(
-        "121_boxOpen",
-        turn("beanBox.dial", y=90),
-        move("beanBox.hasp", y=0.0075, z=-0.04),
-        turn("beanBox.lid", x=-98),
-    )
+    # Pulled out as far as its close-up shows it, so that it reads as open from across the room.
+    view.overlay("121_drwOpen", move("keyDrawer.drawer0", y=-0.34))
+    view.overlay("121_boxOpen", BEAN_BOX_OPEN)
 
 
 def _heater(room, cold, hot):
@@ -95,6 +90,10 @@ def _door(room, tips):
     _show_tips(pad, "121doorUp", tips, margin=24)
 
 
+# Opened, the box's dial stays turned; the tip that turned it went back to the player.
+BEAN_BOX_OPEN = [turn("beanBox.dial", y=90), move("beanBox.hasp", y=0.0075, z=-0.04), turn("beanBox.lid", x=-98)]
+
+
 def _drawer(room):
     drawer = "keyDrawer.drawer0"
     view = frame(drawer, yaw=24, pitch=16, fill=0.88)
@@ -108,6 +107,8 @@ def _drawer(room):
         "121drwOpen", beside(drawer, (0.08, -0.95, 0.85), (0, -0.17, 0.04)), move(drawer, y=-0.34)
     )
     opened.lying("_tipUraC", put("tipUraC", "keyDrawer.inside0", at=(0, -0.06, 0.09), scale=2.2))
+    # The bean box stands on the counter above the drawer, at the edge of its close-up.
+    shut.overlay("121drwBox", BEAN_BOX_OPEN)
 
 
 def _bean_box(room, bean_tip):
