@@ -65,11 +65,7 @@ const Scripts makeDetailView_Room100 = {
     {"100plantPots",     [] { message("空っぽだ。"); }},
     {"100shelfUp",       sixLights},
     {"100doorUp",        [] { closeUp("100doorUp", "100doorUpOperate"); }},
-    {"100doorUpOperate", [] {
-         if (!use("p_doorKnob")) return message("取っ手がない。");
-         set("100doorOpen");
-         playEvent("100doorOpen");
-     }},
+    {"100doorUpOperate", [] { if (use("p_doorKnob")) { set("100doorOpen"); playEvent("100doorOpen"); } }},
     {"100shBoxUp",       [] { layer("brassBrushed"); arrowCross(d100shBox_0, 200); }},
     {"100shelfOpen",     [] { sound("OpenDoorLocker"); cabinetInside(); }},
     {"100shelfOpenRe",   cabinetInside},
@@ -134,11 +130,7 @@ const Scripts makeDetailView_Room101 = {
          SetTouchChangeFontBtn_NoCnt(d101b_0, {"chromeBrushed", kDigits, 100}, {.x = 55, .y = 275, .h = 200});
      }},
     {"101doorUp",        [] { closeUp("101doorUp", "101doorUpOperate"); }},
-    {"101doorUpOperate", [] {
-         if (!use("p_key101")) return message("鍵がかかっている。");
-         set("101doorOpen");
-         playEvent("101doorOp");
-     }},
+    {"101doorUpOperate", [] { if (use("p_key101")) { set("101doorOpen"); playEvent("101doorOp"); } }},
     {"101lidUp", [] {
          SetTouchChangeFontBtn_NoCnt(d101l_0, {"101lidUp", "B 101lidFt", 45}, {.x = 80, .y = 300, .h = 150});
      }},

@@ -69,12 +69,10 @@ const Scripts makeDetailView_Room120 = {
     {"120moist",        [] { layer("120moist"); No("_tank") ? lying("_tank") : spot("120moistOperate"); }},
     {"120moistOperate", [] { if (use("p_tankFilled")) { set("120moistWatch"); playEvent("120moistOperate"); } }},
     {"120moistMark",    [] { closeUp("120moistMark", "120moistMarkUp"); loop("Steam00loop"); }},
-    // Once lifted, the lid stays up.
+    // The lily box stands at the edge of the grinder's close-up.
     {"120cofMill", [] {
          if (!No("120cofMilled")) {
              layer("120cofMillOpen");
-         } else if (!No("120cofMillLidUp")) {
-             closeUp("120cofMillOpen", "120cofMillOpenOperate");
          } else {
              closeUp("120cofMill", "120cofMillOpen");
          }
@@ -83,13 +81,9 @@ const Scripts makeDetailView_Room120 = {
     {"120cofMillOpen", [] {
          closeUp("120cofMillOpen", "120cofMillOpenOperate");
          sound("OpenFuta");
-         set("120cofMillLidUp");
          if (!No("120boxOpen")) overlay("120cofMillBox");
      }},
-    {"120cofMillOpenOperate", [] {
-         if (!use("p_cofBeanOp")) return message("何かをはめられそうだ。");
-         playEvent("120cofMill");
-     }},
+    {"120cofMillOpenOperate", [] { if (use("p_cofBeanOp")) playEvent("120cofMill"); }},
     {"120cofMaker", [] {
          const std::string maker = byFlag("120cofPowerSet", "120cofMaker1", "120cofMaker2");
          closeUp(maker, maker + "Operate");
@@ -108,10 +102,7 @@ const Scripts makeDetailView_Room120 = {
          if (!No("120shelfOpen")) overlay("120shelfOpened");
          if (No("120shelfOpen")) spot("120shelfUpSet");
      }},
-    {"120shelfUpSet", [] {
-         if (!use("p_key120sh")) return message("鍵がかかっている。");
-         playEvent("120shelfOpen");
-     }},
+    {"120shelfUpSet", [] { if (use("p_key120sh")) playEvent("120shelfOpen"); }},
 };
 // clang-format on
 
@@ -261,9 +252,7 @@ const Scripts makeDetailView_Room121 = {
     {"121shBoxUpOperate",     [] { if (isAnySelected({"p_lupe", "p_LupeUp"})) playEvent("121shBoxOpen"); }},
     {"121boxUp",              [] { closeUp("121boxUp", "121boxUpOperate"); }},
     {"121boxUpOperate", [] {
-         if (!isAnySelected({"p_tipA", "p_tipUraA"})) return message("何かをはめられそうだ。");
-         set("121boxOpen");
-         playEvent("121boxOp");
+         if (isAnySelected({"p_tipA", "p_tipUraA"})) { set("121boxOpen"); playEvent("121boxOp"); }
      }},
     // The mark lies under the beans.
     {"121boxOpen", [] {

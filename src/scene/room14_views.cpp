@@ -110,10 +110,7 @@ const Scripts makeDetailView_Room141 = {
      }},
     {"141drR0",         [] { layer("141drR0"); }},
     {"141drRUp",        [] { closeUp("141drRUp", "141drRUpOperate"); }},
-    {"141drRUpOperate", [] {
-         if (!isSelected("p_drPlus")) return message("道具が必要だ。");
-         playEvent("141drRUpOperate");
-     }},
+    {"141drRUpOperate", [] { if (isSelected("p_drPlus")) playEvent("141drRUpOperate"); }},
 };
 // clang-format on
 

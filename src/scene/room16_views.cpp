@@ -70,11 +70,7 @@ const Scripts makeDetailView_Room161 = {
     {"161drwOpen",        [] { sound("OpenDrawer1"); openDrawer(); }},
     {"161drwOpenRe",      openDrawer},
     {"161drwLock",        [] { closeUp("161drwLock", "161drwLockOperate"); }},
-    {"161drwLockOperate", [] {
-         if (!use("p_key161dr")) return message("鍵がかかっている。");
-         set("161drPlusGet");
-         playEvent("161drPlusGet");
-     }},
+    {"161drwLockOperate", [] { if (use("p_key161dr")) { set("161drPlusGet"); playEvent("161drPlusGet"); } }},
     {"161drwOpen2",       [] { layer("161drwOpen2"); spot("161drPlus"); sound("DontOpenChain"); }},
     {"161drPlus",         [] { closeUp("161drPlus", "161drwOpen2Operate"); }},
     {"161drwOpen2Operate", [] {
@@ -88,10 +84,7 @@ const Scripts makeDetailView_Room161 = {
          spot("161eqUp");
      }},
     {"161eqUp",        [] { closeUp("161eqUp", "161eqUpOperate"); }},
-    {"161eqUpOperate", [] {
-         if (!isSelected("p_handle")) return message("取っ手がない。");
-         playEvent("161eqHandleSet");
-     }},
+    {"161eqUpOperate", [] { if (isSelected("p_handle")) playEvent("161eqHandleSet"); }},
     {"161eqSet",       [] { closeUp("161eqSet", "161eqOpen"); }},
     {"161eqOpen",      [] { layer("161eqOpen"); sound("OpenDrawer1"); lying("_milk"); }},
     {"161doorUp", [] {
