@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "scene/detail_table.h"
 #include "scene/vocabulary.h"
 
 namespace {
@@ -30,9 +31,16 @@ void barCounter() {
     spot("20ref");
 }
 
+/// Its row lays the cabinet, locked or ajar; the abacus box on top stands open at its answer once solved.
+void snowCabinet() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("20shelf");
+    if (!No("20boxOpen")) overlay("20shelf_20boxOpen");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room20 = {
     {"20bar", barCounter},
+    {"20shelf", snowCabinet},
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
      }},
@@ -66,6 +74,8 @@ void televisionSide() {
     // Only the back of the picture tells the player that the floor hides something.
     if (Yes("p_picture2")) mainSpots({"21floor"});
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
+    // Once turned on, the television stays on.
+    if (!No("21tvOnWatch")) mainOverlay("21_tvOn");
     mainSpots({"21mark"});
     mainSpot("21box0Set", "21box0", "21box0Set");
     ajarOnceOpen(

@@ -44,6 +44,7 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
         {2, 1, "21floorOpen", "21_floorAjar"}, {4, 0, "40shelfOpen", "40_shelfAjar"},
         {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
         {2, 1, "21boxOpen", "21_chestOpen"},   {2, 0, "20refOpen", "20_refAjar"},
+        {2, 1, "21tvOnWatch", "21_tvOn"},
     };
     for (const Case& lock : cases) {
         KQD::setIt(lock.opened, 0);
@@ -90,6 +91,18 @@ TEST_F(RoomViews, TheRibbonChestStandsOpenOnceItsBoxIsOpen) {
     EXPECT_EQ(look(), std::pair(true, true));
     KQD::set("_orbC");
     EXPECT_EQ(look(), std::pair(true, false));
+}
+
+TEST_F(RoomViews, TheAbacusBoxStandsOpenOnTheSnowCabinetOnceSolved) {
+    face(2, 0);
+    press({"20shelf"});
+    EXPECT_EQ(picture(), "20shelf");
+    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "20shelf_20boxOpen"));
+    EXPECT_THAT(spots(), testing::IsSupersetOf({"20shelfDont", "20shelfUp"}));
+    KQD::set("20boxOpen");
+    press({"BtnBack", "20shelf"});
+    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20shelf_20boxOpen"));
+    EXPECT_THAT(spots(), testing::IsSupersetOf({"20shelfDont", "20shelfUp"}));
 }
 
 TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {
