@@ -29,6 +29,8 @@ void barCounter() {
     spot("20cooler", "20cooler" + state);
     if (!No("20refOpen")) overlay("20barRefAjar");
     spot("20ref");
+    // The crockery on the open shelves beside the cupboard.
+    spot(Area{468, 130, 590, 440}, "20barShelfOperate");
 }
 
 /// Its row lays the cabinet, locked or ajar; the abacus box on top stands open at its answer once solved.
@@ -52,6 +54,7 @@ const Scripts makeDetailView_Room20 = {
          lying("_food");
          lying("_bottle");
          spot("20refIceOpen");
+         spot(Area{176, 86, 430, 262}, "20refDrawerOperate");
      }},
     {"20coolerOperate", [] { if (use("p_ice")) playEvent("20coolerIn"); }},
     {"20shelfUp", [] {
@@ -70,9 +73,8 @@ const Scripts makeDetailView_Room20 = {
 // clang-format on
 
 void televisionSide() {
-    mainSpots({"21L", "21R", "21note", "21shelfR", "21book"});
-    // Only the back of the picture tells the player that the floor hides something.
-    if (Yes("p_picture2")) mainSpots({"21floor"});
+    // The hatch in the floor says it is locked until the key from the envelope opens it.
+    mainSpots({"21L", "21R", "21note", "21shelfR", "21book", "21floor"});
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
     // Once turned on, the television stays on.
     if (!No("21tvOnWatch")) mainOverlay("21_tvOn");

@@ -105,6 +105,33 @@ TEST_F(RoomViews, TheAbacusBoxStandsOpenOnTheSnowCabinetOnceSolved) {
     EXPECT_THAT(spots(), testing::IsSupersetOf({"20shelfDont", "20shelfUp"}));
 }
 
+// What looks as if it could be handled answers a tap, and Back then leaves as from the view it lies in.
+TEST_F(RoomViews, QuietThingsAnswerATap) {
+    // The way starts at a spot of the main view; the rest of it, and the thing, are spots of close-ups.
+    struct Case {
+        int room, dir;
+        const char* thing;
+        const char* says;
+        const char* backTo;
+        Names way;
+    };
+    const Case cases[] = {
+        {2, 1, "21floorOperate", "It's locked.", "", {"21floor"}},
+        {2, 0, "20barShelfOperate", "It's empty.", "", {"20bar"}},
+        {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
+    };
+    // The bar's cupboard stands open, so that the fridge inside can be reached.
+    KQD::set("20refOpen");
+    for (const Case& look : cases) {
+        face(look.room, look.dir);
+        press({look.way.front()});
+        for (auto step = look.way.begin() + 1; step != look.way.end(); ++step) press({"btnDetail_" + *step});
+        EXPECT_EQ(messageAfter("btnDetail_" + std::string(look.thing)), look.says) << look.thing;
+        press({"BtnBack"});
+        EXPECT_EQ(picture(), look.backTo) << look.thing;
+    }
+}
+
 TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {
     face(4, 0);
     EXPECT_TRUE(mainViewShows("40_padlock"));
