@@ -92,8 +92,15 @@ void televisionSide() {
     if (Yes("20cooler1")) set("20cooler2");
 }
 
+/// Its row lays the cabinet, locked or ajar; the television at its edge stays on once turned on.
+void compassCabinet() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("21L");
+    if (!No("21tvOnWatch")) overlay("21L_tvOn");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room21 = {
+    {"21L",        compassCabinet},
     {"21tv",       [] { closeUp("21tv", "21tvRemote"); }},
     {"21tvRemote", [] { if (use("p_remote")) playEvent("21tvOn"); }},
     {"21shelfRUp", [] { closeUp("21shelfRUp", "21shelfRUpOpen"); }},

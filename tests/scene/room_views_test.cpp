@@ -93,16 +93,31 @@ TEST_F(RoomViews, TheRibbonChestStandsOpenOnceItsBoxIsOpen) {
     EXPECT_EQ(look(), std::pair(true, false));
 }
 
-TEST_F(RoomViews, TheAbacusBoxStandsOpenOnTheSnowCabinetOnceSolved) {
-    face(2, 0);
-    press({"20shelf"});
-    EXPECT_EQ(picture(), "20shelf");
-    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "20shelf_20boxOpen"));
-    EXPECT_THAT(spots(), testing::IsSupersetOf({"20shelfDont", "20shelfUp"}));
-    KQD::set("20boxOpen");
-    press({"BtnBack", "20shelf"});
-    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20shelf_20boxOpen"));
-    EXPECT_THAT(spots(), testing::IsSupersetOf({"20shelfDont", "20shelfUp"}));
+// A close-up whose edge shows something else that has been opened or turned on shows it so, and still leads
+// where its own row says.
+TEST_F(RoomViews, NeighboursAtTheEdgeOfACloseUpShowWhatWasDone) {
+    struct Case {
+        int room, dir;
+        const char* view;
+        const char* done;
+        const char* shown;
+        Names spots;
+    };
+    const Case cases[] = {
+        {2, 0, "20shelf", "20boxOpen", "20shelf_20boxOpen", {"20shelfDont", "20shelfUp"}},
+        {2, 1, "21L", "21tvOnWatch", "21L_tvOn", {"21LDont", "21LUp"}},
+    };
+    for (const Case& look : cases) {
+        face(look.room, look.dir);
+        press({look.view});
+        EXPECT_EQ(picture(), look.view);
+        EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
+        EXPECT_THAT(spots(), testing::IsSupersetOf(look.spots)) << look.view;
+        KQD::set(look.done);
+        press({"BtnBack", look.view});
+        EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
+        EXPECT_THAT(spots(), testing::IsSupersetOf(look.spots)) << look.view;
+    }
 }
 
 // What looks as if it could be handled answers a tap, and Back then leaves as from the view it lies in.

@@ -39,6 +39,8 @@ def build(room):
     )
     view.overlay("21_knob", show(knob))
     view.overlay("21_tvOn", show(tv_picture))
+    # The television stands at the edge of the compass cabinet's close-up, and stays on there too.
+    room["21L"].overlay("21L_tvOn", show(tv_picture))
     view.overlay("21_chestOpen", chest_open, margin=30).overlay("21_chestOrb", orb)
     view.overlay("21_LAjar", compass_solved, door_swung(compass_cabinet, 24), margin=30)
     view.overlay("21_shelfRAjar", door_swung(television_end["21shelfR"], 24), margin=30)
