@@ -65,6 +65,8 @@ const Scripts makeDetailView_Room20 = {
          layer("20shelfOpen");
          set("Q1Watch");
          sound("OpenDoorLocker");
+         if (!No("20boxOpen")) overlay("20shelfOpen_20boxOpen");
+         spot(Area{230, 130, 525, 262}, "20shelfCrockeryOperate");
          lying("_hand");
          lying("_panelB");
          if (Yes("_iceused")) deleteUselessParts("p_iceused");

@@ -120,6 +120,19 @@ TEST_F(RoomViews, NeighboursAtTheEdgeOfACloseUpShowWhatWasDone) {
     }
 }
 
+TEST_F(RoomViews, TheOpenSnowCabinetShowsTheAbacusBoxOpenOnceSolved) {
+    const auto look = [this] {
+        face(2, 0);
+        press({"20shelf", "btnDetail_20shelfOpen"});
+        EXPECT_EQ(picture(), "20shelfOpen");
+        return shows(KQ_4Ga_Detail::currentLayer(), "20shelfOpen_20boxOpen");
+    };
+    KQD::set("20shelfOpen");
+    EXPECT_FALSE(look());
+    KQD::set("20boxOpen");
+    EXPECT_TRUE(look());
+}
+
 // What looks as if it could be handled answers a tap, and Back then leaves as from the view it lies in.
 TEST_F(RoomViews, QuietThingsAnswerATap) {
     // The way starts at a spot of the main view; the rest of it, and the thing, are spots of close-ups.
@@ -133,10 +146,12 @@ TEST_F(RoomViews, QuietThingsAnswerATap) {
     const Case cases[] = {
         {2, 1, "21floorOperate", "It's locked.", "", {"21floor"}},
         {2, 0, "20barShelfOperate", "It's empty.", "", {"20bar"}},
+        {2, 0, "20shelfCrockeryOperate", "It's empty.", "", {"20shelf", "20shelfOpen"}},
         {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
     };
-    // The bar's cupboard stands open, so that the fridge inside can be reached.
+    // The bar's cupboard and the snow cabinet stand open, so that what they hold can be reached.
     KQD::set("20refOpen");
+    KQD::set("20shelfOpen");
     for (const Case& look : cases) {
         face(look.room, look.dir);
         press({look.way.front()});

@@ -32,8 +32,9 @@ def build(room):
     view.overlay("20_shelfAjar", door_swung(bar_end["20shelf"], 24), margin=30)
     view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30)
     view.overlay("20_refAjar", door_swung(bar_cupboard, 24), margin=30)
-    # The opened abacus box on top of the snow cabinet, seen in the cabinet's close-up.
-    room["20shelf"].overlay("20shelf_20boxOpen", abacus_solved, door_swung(bar_end["20box"], 40), margin=30)
+    # The opened abacus box on top of the snow cabinet, seen in the cabinet's close-ups.
+    for cabinet in ("20shelf", "20shelfOpen"):
+        room[cabinet].overlay(f"{cabinet}_20boxOpen", abacus_solved, door_swung(bar_end["20box"], 40), margin=30)
     view = room.main(
         "21", wall_camera((1.35, -4.6, 1.75), (1.68, 0.7)), foreground, spots=television_end, samples=32
     )
