@@ -115,6 +115,12 @@ const Scripts makeDetailView_Room21 = {
          if (allSet({"21tvOnWatch", "20bookWatch", "41glassJuice"})) set("21LPrepared");
          SetTouchChangeFontBtn_21L(d21l_0, {"21LUp", "21LFt"}, {.x = 200, .y = 470, .h = 200, .rows = 3});
      }},
+    {"21shelfROpen", [] {
+         layer("21shelfROpen");
+         sound("OpenDoorLocker");
+         lying("_knob");
+         spot(Area{290, 100, 472, 268}, "21shelfRBasketOperate");
+     }},
     {"21box0Set", [] {
          closeUp("21box0Set", "21box0SetOperate");
          if (No("21boxOpen")) return;

@@ -147,11 +147,11 @@ TEST_F(RoomViews, QuietThingsAnswerATap) {
         {2, 1, "21floorOperate", "It's locked.", "", {"21floor"}},
         {2, 0, "20barShelfOperate", "It's empty.", "", {"20bar"}},
         {2, 0, "20shelfCrockeryOperate", "It's empty.", "", {"20shelf", "20shelfOpen"}},
+        {2, 1, "21shelfRBasketOperate", "It's empty.", "", {"21shelfR", "21shelfROpen"}},
         {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
     };
-    // The bar's cupboard and the snow cabinet stand open, so that what they hold can be reached.
-    KQD::set("20refOpen");
-    KQD::set("20shelfOpen");
+    // The cupboards stand open, so that what they hold can be reached.
+    for (const char* opened : {"20refOpen", "20shelfOpen", "21shelfROpen"}) KQD::set(opened);
     for (const Case& look : cases) {
         face(look.room, look.dir);
         press({look.way.front()});
