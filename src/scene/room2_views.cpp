@@ -18,7 +18,7 @@ void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> fla
 }
 
 void barSide() {
-    mainSpots({"20shelf", "20box", "20book", "20bar"});
+    mainSpots({"20shelf", "20box", "20book", "20bar", "20wallShelf"});
     ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}, {"20refOpen", "20_refAjar"}});
 }
 

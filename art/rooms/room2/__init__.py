@@ -13,7 +13,7 @@ def build(room):
     bar_end = {"20shelf": cabinets.snow(room)}
     bar_end["20box"], abacus_solved = abacus_box.build(room)
     bar_end["20book"] = reading.lectern(room)
-    bar_end["20bar"], bar_cupboard = bar.build(room)
+    bar_end["20bar"], bar_cupboard, bar_end["20wallShelf"] = bar.build(room)
     note_table, note = reading.notebook(room)
     compass_cabinet, compass_solved = cabinets.compass(room, note_table)
     television_end = {
