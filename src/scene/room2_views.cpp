@@ -76,7 +76,7 @@ const Scripts makeDetailView_Room20 = {
 
 void televisionSide() {
     // The hatch in the floor says it is locked until the key from the envelope opens it.
-    mainSpots({"21L", "21R", "21note", "21shelfR", "21book", "21floor"});
+    mainSpots({"21L", "21R", "21note", "21shelfR", "21vase", "21book", "21floor"});
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
     // Once turned on, the television stays on.
     if (!No("21tvOnWatch")) mainOverlay("21_tvOn");

@@ -151,6 +151,7 @@ TEST_F(RoomViews, QuietThingsAnswerATap) {
         {2, 0, "20wallShelfJarOperate", "It won't open.", "", {"20wallShelf"}},
         {2, 0, "20wallShelfCupsOperate", "It's empty.", "", {"20wallShelf"}},
         {4, 0, "40hatBoxesOperate", "It won't open.", "", {"40hatBoxes"}},
+        {2, 1, "21vaseOperate", "It's empty.", "", {"21vase"}},
         {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
     };
     // The cupboards stand open, so that what they hold can be reached.

@@ -21,9 +21,9 @@ def build(room):
         "21R": reading.poster(room),
         "21note": note,
         "21shelfR": cabinets.tiles(room, ribbon_chest),
-        "21book": reading.star_book(room),
-        "21floor": hatch.build(room),
     }
+    television_end["21book"], television_end["21vase"] = reading.star_book(room)
+    television_end["21floor"] = hatch.build(room)
     television_end["21tv"], tv_picture = television.build(room)
     television_end["21mark"] = reading.ribbon_picture(room)
     television_end["21box0"] = ribbon_chest
