@@ -20,6 +20,12 @@ void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> fla
 void barSide() {
     mainSpots({"20shelf", "20box", "20book", "20bar", "20wallShelf"});
     ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}, {"20refOpen", "20_refAjar"}});
+    // The cooler on the bar holds the ice, then frosts over, as its close-up shows.
+    if (Yes("20cooler2")) {
+        mainOverlay("20_cooler2");
+    } else if (Yes("20cooler1")) {
+        mainOverlay("20_cooler1");
+    }
 }
 
 /// The cooler is empty, holds the ice, or holds what the ice left behind.

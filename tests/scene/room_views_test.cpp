@@ -44,7 +44,8 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
         {2, 1, "21floorOpen", "21_floorAjar"}, {4, 0, "40shelfOpen", "40_shelfAjar"},
         {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
         {2, 1, "21boxOpen", "21_chestOpen"},   {2, 0, "20refOpen", "20_refAjar"},
-        {2, 1, "21tvOnWatch", "21_tvOn"},
+        {2, 1, "21tvOnWatch", "21_tvOn"},      {2, 0, "20cooler1", "20_cooler1"},
+        {2, 0, "20cooler2", "20_cooler2"},
     };
     for (const Case& lock : cases) {
         KQD::setIt(lock.opened, 0);

@@ -13,7 +13,7 @@ def build(room):
     bar_end = {"20shelf": cabinets.snow(room)}
     bar_end["20box"], abacus_solved = abacus_box.build(room)
     bar_end["20book"] = reading.lectern(room)
-    bar_end["20bar"], bar_cupboard, bar_end["20wallShelf"] = bar.build(room)
+    bar_end["20bar"], bar_cupboard, bar_end["20wallShelf"], cooler_stages = bar.build(room)
     note_table, note = reading.notebook(room)
     compass_cabinet, compass_solved = cabinets.compass(room, note_table)
     television_end = {
@@ -32,6 +32,9 @@ def build(room):
     view.overlay("20_shelfAjar", door_swung(bar_end["20shelf"], 24), margin=30)
     view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30)
     view.overlay("20_refAjar", door_swung(bar_cupboard, 24), margin=30)
+    # The cooler on the bar holds the ice, then frosts over, from across the room too.
+    for stage, state in cooler_stages.items():
+        view.overlay(f"20_cooler{stage}", state, margin=10)
     # The opened abacus box on top of the snow cabinet, seen in the cabinet's close-ups.
     for cabinet in ("20shelf", "20shelfOpen"):
         room[cabinet].overlay(f"{cabinet}_20boxOpen", abacus_solved, door_swung(bar_end["20box"], 40), margin=30)

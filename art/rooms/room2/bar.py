@@ -120,4 +120,4 @@ def build(room):
     warm.overlay("20barRefAjar", door_swung(cupboard, 24), margin=30)
     for stage, state in stages.items():
         warm.patch(f"20bar{stage}", state, spots={**spots, f"20cooler{stage}": tub})
-    return [counter, tub], cupboard, shelves
+    return [counter, tub], cupboard, shelves, stages
