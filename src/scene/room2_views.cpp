@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "scene/detail_table.h"
 #include "scene/vocabulary.h"
 
 namespace {
@@ -17,8 +18,14 @@ void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> fla
 }
 
 void barSide() {
-    mainSpots({"20shelf", "20box", "20book", "20bar"});
+    mainSpots({"20shelf", "20box", "20book", "20bar", "20wallShelf"});
     ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}, {"20refOpen", "20_refAjar"}});
+    // The cooler on the bar holds the ice, then frosts over, as its close-up shows.
+    if (Yes("20cooler2")) {
+        mainOverlay("20_cooler2");
+    } else if (Yes("20cooler1")) {
+        mainOverlay("20_cooler1");
+    }
 }
 
 /// The cooler is empty, holds the ice, or holds what the ice left behind.
@@ -28,11 +35,20 @@ void barCounter() {
     spot("20cooler", "20cooler" + state);
     if (!No("20refOpen")) overlay("20barRefAjar");
     spot("20ref");
+    // The crockery on the open shelves beside the cupboard.
+    spot(Area{468, 130, 590, 440}, "20barShelfOperate");
+}
+
+/// Its row lays the cabinet, locked or ajar; the abacus box on top stands open at its answer once solved.
+void snowCabinet() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("20shelf");
+    if (!No("20boxOpen")) overlay("20shelf_20boxOpen");
 }
 
 // clang-format off
 const Scripts makeDetailView_Room20 = {
     {"20bar", barCounter},
+    {"20shelf", snowCabinet},
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
      }},
@@ -44,6 +60,7 @@ const Scripts makeDetailView_Room20 = {
          lying("_food");
          lying("_bottle");
          spot("20refIceOpen");
+         spot(Area{176, 86, 430, 262}, "20refDrawerOperate");
      }},
     {"20coolerOperate", [] { if (use("p_ice")) playEvent("20coolerIn"); }},
     {"20shelfUp", [] {
@@ -54,6 +71,8 @@ const Scripts makeDetailView_Room20 = {
          layer("20shelfOpen");
          set("Q1Watch");
          sound("OpenDoorLocker");
+         if (!No("20boxOpen")) overlay("20shelfOpen_20boxOpen");
+         spot(Area{230, 130, 525, 262}, "20shelfCrockeryOperate");
          lying("_hand");
          lying("_panelB");
          if (Yes("_iceused")) deleteUselessParts("p_iceused");
@@ -62,10 +81,11 @@ const Scripts makeDetailView_Room20 = {
 // clang-format on
 
 void televisionSide() {
-    mainSpots({"21L", "21R", "21note", "21shelfR", "21book"});
-    // Only the back of the picture tells the player that the floor hides something.
-    if (Yes("p_picture2")) mainSpots({"21floor"});
+    // The hatch in the floor says it is locked until the key from the envelope opens it.
+    mainSpots({"21L", "21R", "21note", "21shelfR", "21vase", "21book", "21floor"});
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
+    // Once turned on, the television stays on.
+    if (!No("21tvOnWatch")) mainOverlay("21_tvOn");
     mainSpots({"21mark"});
     mainSpot("21box0Set", "21box0", "21box0Set");
     ajarOnceOpen(
@@ -80,8 +100,15 @@ void televisionSide() {
     if (Yes("20cooler1")) set("20cooler2");
 }
 
+/// Its row lays the cabinet, locked or ajar; the television at its edge stays on once turned on.
+void compassCabinet() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("21L");
+    if (!No("21tvOnWatch")) overlay("21L_tvOn");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room21 = {
+    {"21L",        compassCabinet},
     {"21tv",       [] { closeUp("21tv", "21tvRemote"); }},
     {"21tvRemote", [] { if (use("p_remote")) playEvent("21tvOn"); }},
     {"21shelfRUp", [] { closeUp("21shelfRUp", "21shelfRUpOpen"); }},
@@ -93,6 +120,12 @@ const Scripts makeDetailView_Room21 = {
     {"21LUp", [] {
          if (allSet({"21tvOnWatch", "20bookWatch", "41glassJuice"})) set("21LPrepared");
          SetTouchChangeFontBtn_21L(d21l_0, {"21LUp", "21LFt"}, {.x = 200, .y = 470, .h = 200, .rows = 3});
+     }},
+    {"21shelfROpen", [] {
+         layer("21shelfROpen");
+         sound("OpenDoorLocker");
+         lying("_knob");
+         spot(Area{290, 100, 472, 268}, "21shelfRBasketOperate");
      }},
     {"21box0Set", [] {
          closeUp("21box0Set", "21box0SetOperate");

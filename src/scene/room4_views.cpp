@@ -22,6 +22,7 @@ void candlesFromAfar() {
 
 void cabinetSide() {
     mainSpot(Area{210, 110, 450, 510}, byFlag("40shelfOpen", "40shelf", "40shelfOpen"));
+    mainSpots({"40hatBoxes"});
     // Opened, the wardrobe stands ajar; shut, it wears its padlock.
     mainOverlay(No("40shelfOpen") ? "40_padlock" : "40_shelfAjar");
     candlesFromAfar();

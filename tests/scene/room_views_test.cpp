@@ -44,6 +44,8 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
         {2, 1, "21floorOpen", "21_floorAjar"}, {4, 0, "40shelfOpen", "40_shelfAjar"},
         {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
         {2, 1, "21boxOpen", "21_chestOpen"},   {2, 0, "20refOpen", "20_refAjar"},
+        {2, 1, "21tvOnWatch", "21_tvOn"},      {2, 0, "20cooler1", "20_cooler1"},
+        {2, 0, "20cooler2", "20_cooler2"},
     };
     for (const Case& lock : cases) {
         KQD::setIt(lock.opened, 0);
@@ -90,6 +92,79 @@ TEST_F(RoomViews, TheRibbonChestStandsOpenOnceItsBoxIsOpen) {
     EXPECT_EQ(look(), std::pair(true, true));
     KQD::set("_orbC");
     EXPECT_EQ(look(), std::pair(true, false));
+}
+
+// A close-up whose edge shows something else that has been opened or turned on shows it so, and still leads
+// where its own row says.
+TEST_F(RoomViews, NeighboursAtTheEdgeOfACloseUpShowWhatWasDone) {
+    struct Case {
+        int room, dir;
+        const char* view;
+        const char* done;
+        const char* shown;
+        Names spots;
+    };
+    const Case cases[] = {
+        {2, 0, "20shelf", "20boxOpen", "20shelf_20boxOpen", {"20shelfDont", "20shelfUp"}},
+        {2, 1, "21L", "21tvOnWatch", "21L_tvOn", {"21LDont", "21LUp"}},
+    };
+    for (const Case& look : cases) {
+        face(look.room, look.dir);
+        press({look.view});
+        EXPECT_EQ(picture(), look.view);
+        EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
+        EXPECT_THAT(spots(), testing::IsSupersetOf(look.spots)) << look.view;
+        KQD::set(look.done);
+        press({"BtnBack", look.view});
+        EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
+        EXPECT_THAT(spots(), testing::IsSupersetOf(look.spots)) << look.view;
+    }
+}
+
+TEST_F(RoomViews, TheOpenSnowCabinetShowsTheAbacusBoxOpenOnceSolved) {
+    const auto look = [this] {
+        face(2, 0);
+        press({"20shelf", "btnDetail_20shelfOpen"});
+        EXPECT_EQ(picture(), "20shelfOpen");
+        return shows(KQ_4Ga_Detail::currentLayer(), "20shelfOpen_20boxOpen");
+    };
+    KQD::set("20shelfOpen");
+    EXPECT_FALSE(look());
+    KQD::set("20boxOpen");
+    EXPECT_TRUE(look());
+}
+
+// What looks as if it could be handled answers a tap, and Back then leaves as from the view it lies in.
+TEST_F(RoomViews, QuietThingsAnswerATap) {
+    // The way starts at a spot of the main view; the rest of it, and the thing, are spots of close-ups.
+    struct Case {
+        int room, dir;
+        const char* thing;
+        const char* says;
+        const char* backTo;
+        Names way;
+    };
+    const Case cases[] = {
+        {2, 1, "21floorOperate", "It's locked.", "", {"21floor"}},
+        {2, 0, "20barShelfOperate", "It's empty.", "", {"20bar"}},
+        {2, 0, "20shelfCrockeryOperate", "It's empty.", "", {"20shelf", "20shelfOpen"}},
+        {2, 1, "21shelfRBasketOperate", "It's empty.", "", {"21shelfR", "21shelfROpen"}},
+        {2, 0, "20wallShelfJarOperate", "It won't open.", "", {"20wallShelf"}},
+        {2, 0, "20wallShelfCupsOperate", "It's empty.", "", {"20wallShelf"}},
+        {4, 0, "40hatBoxesOperate", "It won't open.", "", {"40hatBoxes"}},
+        {2, 1, "21vaseOperate", "It's empty.", "", {"21vase"}},
+        {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
+    };
+    // The cupboards stand open, so that what they hold can be reached.
+    for (const char* opened : {"20refOpen", "20shelfOpen", "21shelfROpen"}) KQD::set(opened);
+    for (const Case& look : cases) {
+        face(look.room, look.dir);
+        press({look.way.front()});
+        for (auto step = look.way.begin() + 1; step != look.way.end(); ++step) press({"btnDetail_" + *step});
+        EXPECT_EQ(messageAfter("btnDetail_" + std::string(look.thing)), look.says) << look.thing;
+        press({"BtnBack"});
+        EXPECT_EQ(picture(), look.backTo) << look.thing;
+    }
 }
 
 TEST_F(RoomViews, TheWardrobeWearsItsPadlockOnlyUntilItOpens) {

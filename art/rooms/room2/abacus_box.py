@@ -2,7 +2,7 @@
 
 import kit as k
 from symbols.drawing import CREAM, block, disc, line
-from workshop.studio import frame
+from workshop.studio import answer, frame, move
 
 from ..villa.finds import lay
 from ..villa.locks import door_swung, lit_inside, locked
@@ -36,7 +36,8 @@ def _rod(place):
 
 
 def _abacus(face):
-    abacus, side = k.group("abacus", parent=face), 5 * PITCH
+    """The abacus and its beads, the top rod's first."""
+    abacus, side, beads = k.group("abacus", parent=face), 5 * PITCH, []
     k.surround(side + 0.05, side + 0.05, k.wood("#a06d3e"), 0.025, 0.026, parent=abacus)
     k.extrude(k.rectangle(side, side), 0.003, k.paper(CREAM), parent=abacus)
     wire = k.metal("#8a8078")
@@ -44,17 +45,19 @@ def _abacus(face):
         k.tube([(-side / 2, -0.012, z), (side / 2, -0.012, z)], 0.0025, wire, parent=abacus)
         for x in k.spread(5, side):
             k.sphere(0.0065, wire, sides=12, at=(x, -0.012, z), parent=abacus)
-        k.sphere(0.023, k.ceramic(BEAD), at=(-2 * PITCH, -0.016, z), parent=abacus)
+        beads.insert(0, k.sphere(0.023, k.ceramic(BEAD), at=(-2 * PITCH, -0.016, z), parent=abacus))
     arch = [(x, -0.04, z) for x, z in k.arc(0.075, 0, 180, (0, side / 2 + 0.045), 6)]
     ends = [(x, -0.02, side / 2 + 0.015) for x in (0.075, -0.075)]
     k.tube([ends[0], *arch, ends[1]], 0.01, k.ceramic(BEAD), parent=abacus)
-    return abacus
+    return abacus, beads
 
 
 def build(room):
+    """Returns the box, and the state of its beads at the answer that opens it."""
     finish = {"doors": 1, "shelves": 0, "feet": 0.025, "lining": k.fabric(VELVET), "knobs": False}
     box = k.cabinet(SIZE, walnut(), name="abacusBox", at=(-2.55, -0.28, 0.98), **finish)
-    abacus = _abacus(k.part(box, "leftFace"))
+    abacus, beads = _abacus(k.part(box, "leftFace"))
+    solved = [move(bead, x=int(place) * PITCH) for bead, place in zip(beads, answer("d20b"))]
     camera = frame(box, yaw=8, pitch=10, fill=0.76)
     locked(room, "20box", camera, box, abacus, door_swung(box, 2.5))
     room.font("20boxFt", map(_rod, range(5)), CELL)
@@ -63,4 +66,4 @@ def build(room):
     k.cushion((0.3, 0.17, 0.06), k.fabric(VELVET), at=(0, 0, -0.01), parent=floor)
     opened = room.shot("20boxOpen", camera, door_swung(box), lit_inside(camera))
     opened.lying("_key20r", lay("key20r", 0.25, floor, (0, -0.01, 0.04), (62, -8, 0)))
-    return box
+    return box, solved

@@ -40,18 +40,25 @@ def _counter():
     return counter, cupboard
 
 
-def _back_wall():
+def _back_wall(room):
+    """Returns the two shelves on the tiles, whose jar, mugs and plate answer a tap in their close-up."""
     glaze = k.tiles(TEAL, 0.075, "#6db8b2", IVORY, 0.15)
     k.extrude(k.arch(0.9, 1.42), 0.02, glaze, at=(X + 0.08, 0, TOP - 0.02))
     low, high = (k.wall_shelf(0.74, 0.15, oak(), at=(X + 0.08, -0.02, z)) for z in (1.62, 1.98))
-    for x, colour in zip((-0.27, -0.13, 0.01), (IVORY, OCHRE, CORAL)):
+    crockery = [
         k.cup(material=k.ceramic(colour), at=(x, -0.08, 0), parent=low)
-    k.jar(contents=k.paint("#e9a23b"), at=(0.24, -0.08, 0), parent=low)
-    k.plate(0.12, rim=CORAL, at=(-0.17, -0.035, 0.12), turn=(80, 0, 0), parent=high)
+        for x, colour in zip((-0.27, -0.13, 0.01), (IVORY, OCHRE, CORAL))
+    ]
+    jar = k.jar(contents=k.paint("#e9a23b"), at=(0.24, -0.08, 0), parent=low)
+    crockery.append(k.plate(0.12, rim=CORAL, at=(-0.17, -0.035, 0.12), turn=(80, 0, 0), parent=high))
     k.potted(
         k.trailing, 0.06, k.ceramic(IVORY), size=0.3, reach=0.09, seed=2, at=(0.2, -0.08, 0), parent=high
     )
     k.bowl(0.1, 0.055, k.ceramic(OCHRE), "#8fbf3f", at=(X + 0.39, Y, TOP))
+    shelves = [low, high]
+    spots = {"20wallShelfJarOperate": jar, "20wallShelfCupsOperate": crockery}
+    room.shot("20wallShelf", frame(shelves, yaw=0, pitch=8, fill=0.9), spots=spots)
+    return shelves
 
 
 def _fridge(cupboard):
@@ -103,7 +110,7 @@ def _cupboard_shots(room, cupboard):
 
 def build(room):
     counter, cupboard = _counter()
-    _back_wall()
+    shelves = _back_wall(room)
     _cupboard_shots(room, cupboard)
     tub, stages = cooler.build(room, at=(X - 0.14, Y - 0.03, TOP))
     view = camera((X - 0.15, -2.75, 1.85), (X, Y - 0.2, 0.74), lens=54)
@@ -113,4 +120,4 @@ def build(room):
     warm.overlay("20barRefAjar", door_swung(cupboard, 24), margin=30)
     for stage, state in stages.items():
         warm.patch(f"20bar{stage}", state, spots={**spots, f"20cooler{stage}": tub})
-    return [counter, tub], cupboard
+    return [counter, tub], cupboard, shelves, stages

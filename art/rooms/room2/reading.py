@@ -70,9 +70,11 @@ def ribbon_picture(room):
 
 
 def star_book(room):
+    """Returns the book, and the vase beside it, which answers a tap in its own close-up."""
     shelf = k.wall_shelf(1.0, 0.17, oak(), at=(1.55, 0, 1.56))
     k.book_pile(3, BINDINGS, 2, at=(-0.34, -0.09, 0), scale=0.9, parent=shelf)
-    k.vase(0.055, 0.17, k.ceramic(OCHRE), 9, at=(0.36, -0.09, 0), parent=shelf)
+    vase = k.vase(0.055, 0.17, k.ceramic(OCHRE), 9, at=(0.36, -0.09, 0), parent=shelf)
+    room.shot("21vase", frame(vase, pitch=10, fill=0.6), spots={"21vaseOperate": vase})
     book = k.group("starBook", (0, -0.11, 0.002), (-9, 0, 0), parent=shelf)
     cover = k.fabric("#dcd0ea")
     k.box((0.3, 0.03, 0.39), k.paper(), 0, at=(0.004, 0.02, 0.005), parent=book)
@@ -83,7 +85,7 @@ def star_book(room):
         k.box((0.25, 0.001, 0.005), k.brass(), 0, at=(0.013, 0, z), parent=book)
     decal(shared_clues.sky_grid(), 0.26, (0.013, 0, 0.2), parent=book)
     room.shot("21book", frame(book, yaw=-5, pitch=7, fill=0.88))
-    return book
+    return book, vase
 
 
 def notebook(room):

@@ -44,6 +44,7 @@ def _set(root):
 
 
 def build(room):
+    """Returns the set, and its picture, which shows while the set is on."""
     console = k.cabinet(
         CONSOLE, oak(), doors=0, shelves=0, feet=0.16, lining=webbing(CANE), name="console", at=(X, -0.26, 0)
     )
@@ -57,4 +58,4 @@ def build(room):
     picture = _set(television)
     hide(picture)()
     room.shot("21tv", frame(television, yaw=0, pitch=6, fill=0.88)).patch("21tvOn", show(picture))
-    return television
+    return television, picture

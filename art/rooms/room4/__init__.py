@@ -17,9 +17,10 @@ def build(room):
     bed_view = wall_camera((2.1, -4.5, 1.65), (1.9, 1.36))
     setting.build()
 
-    closet, padlock = wardrobe.build(room, wardrobe_view.span(WARDROBE_SPOT, y=wardrobe.FRONT))
+    closet, padlock, hat_boxes = wardrobe.build(room, wardrobe_view.span(WARDROBE_SPOT, y=wardrobe.FRONT))
     candelabra, burnt_down = candles.build(room, wardrobe_view)
     spots = {"40shelf": fixed(WARDROBE_SPOT, closet), "40candle": fixed(CANDLE_SPOT, candelabra)}
+    spots["40hatBoxes"] = hat_boxes
     view = room.main("40", wardrobe_view, spots=spots, samples=32)
     view.overlay("40_padlock", show(padlock))
     # Unlocked things stand a little open from afar too, so that nobody takes them for still locked.

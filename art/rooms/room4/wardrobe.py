@@ -79,11 +79,16 @@ def _case(width, height, x):
 
 
 def _on_top(x, z):
-    y = FRONT + DEPTH / 2
+    """Returns the hat boxes, which answer a tap in their own close-up."""
+    y, hat_boxes = FRONT + DEPTH / 2, []
     for radius, lift, colour in ((0.19, 0, ROSE), (0.14, 0.18, LAVENDER)):
-        k.cylinder(radius, 0.85 * radius, k.stripes(colour, WHITE, 0.03), at=(x - 0.2, y, z + lift))
-        k.cylinder(radius + 0.006, 0.04, k.paper(colour), at=(x - 0.2, y, z + lift + 0.85 * radius - 0.02))
+        hat_boxes.append(
+            k.cylinder(radius, 0.85 * radius, k.stripes(colour, WHITE, 0.03), at=(x - 0.2, y, z + lift))
+        )
+        lid_at = (x - 0.2, y, z + lift + 0.85 * radius - 0.02)
+        hat_boxes.append(k.cylinder(radius + 0.006, 0.04, k.paper(colour), at=lid_at))
     k.potted(k.fern, 0.09, k.ceramic(WHITE), size=0.3, seed=3, at=(x + 0.28, y, z))
+    return hat_boxes
 
 
 def _pictures(room, shelf):
@@ -100,10 +105,14 @@ def _pictures(room, shelf):
 
 
 def build(room, front):
-    """`front` is the centre, width and height that the wardrobe must fill. Returns it and its lock."""
+    """`front` is the centre, width and height that the wardrobe must fill.
+
+    Returns it, its lock and the hat boxes on top of it.
+    """
     centre, width, height = front
     wardrobe = _case(width - 0.04, height, centre.x)
-    _on_top(centre.x, height)
+    hat_boxes = _on_top(centre.x, height)
+    room.shot("40hatBoxes", frame(hat_boxes, pitch=12, fill=0.8), spots={"40hatBoxesOperate": hat_boxes})
     lock = _padlock(room, wardrobe, 0.86)
     left, right = k.part(wardrobe, "left"), k.part(wardrobe, "right")
     view = frame(wardrobe, pitch=6, fill=0.94)
@@ -124,4 +133,4 @@ def build(room, front):
         for key, state in unlocked.items():
             opened.overlay(f"40shelfOpen_{key}Ajar", state, margin=20)
         opened.lying("_envelope", lay("envelope", 0.28, bottom, (0.22, -0.1, 0.07), (58, 0, -6)))
-    return wardrobe, lock
+    return wardrobe, lock, hat_boxes
