@@ -81,8 +81,9 @@ const Scripts makeDetailView_Room20 = {
 // clang-format on
 
 void televisionSide() {
-    // The hatch in the floor says it is locked until the key from the envelope opens it.
-    mainSpots({"21L", "21R", "21note", "21shelfR", "21vase", "21book", "21floor"});
+    mainSpots({"21L", "21R", "21note", "21shelfR", "21vase", "21book"});
+    // Only the back of the picture tells the player that the floor hides something.
+    if (Yes("p_picture2")) mainSpots({"21floor"});
     mainSpot("21tvOnWatch", "21tv", "21tvOn");
     // Once turned on, the television stays on.
     if (!No("21tvOnWatch")) mainOverlay("21_tvOn");

@@ -155,8 +155,9 @@ TEST_F(RoomViews, QuietThingsAnswerATap) {
         {2, 1, "21vaseOperate", "It's empty.", "", {"21vase"}},
         {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
     };
-    // The cupboards stand open, so that what they hold can be reached.
-    for (const char* opened : {"20refOpen", "20shelfOpen", "21shelfROpen"}) KQD::set(opened);
+    // The cupboards stand open, so that what they hold can be reached, and the picture whose back points to
+    // the floor is in hand, so that the hatch can be seen.
+    for (const char* opened : {"20refOpen", "20shelfOpen", "21shelfROpen", "p_picture2"}) KQD::set(opened);
     for (const Case& look : cases) {
         face(look.room, look.dir);
         press({look.way.front()});
