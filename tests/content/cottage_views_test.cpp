@@ -12,7 +12,7 @@
 
 namespace {
 
-class OpenedThings : public ShippedGame {
+class CottageViews : public ShippedGame {
 protected:
     void SetUp() override { launch({.size = platform::Vec2{750, 1334}, .scene = "4_Game"}); }
 
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(OpenedThings, LookOpenOnceTheirFlagIsSet) {
+TEST_F(CottageViews, LookOpenOnceTheirFlagIsSet) {
     struct Case {
         const char* view;
         const char* flag;

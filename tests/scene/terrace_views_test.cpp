@@ -10,7 +10,7 @@ namespace {
 
 // The terrace's own views, as shipped: whatever has been opened there must look open from every view that
 // shows it, or a player takes a solved lock for a failed one and tries it again.
-class OpenedThings : public FixtureGame {
+class TerraceViews : public FixtureGame {
 protected:
     // Stands anew in main view `view` (00 lies between 03 on its left and 01 on its right), and taps each of
     // `closer` in turn.
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
+TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
     struct Case {
         const char* view;
         Names closer;  // None for the main view itself.
@@ -115,7 +115,7 @@ TEST_F(OpenedThings, EachLooksOpenOnceOpenedAndShutBefore) {
 }
 
 // The net stands in the open locker, seen from the loggia and inside the cupboard, until it is taken.
-TEST_F(OpenedThings, TheNetLeavesTheLockerOnceTaken) {
+TEST_F(TerraceViews, TheNetLeavesTheLockerOnceTaken) {
     KQD::set("01shelfOpen");
     KQD::set("01sLidOpen");
     KQD::set("_barNet");
@@ -128,7 +128,7 @@ TEST_F(OpenedThings, TheNetLeavesTheLockerOnceTaken) {
 }
 
 // The battery waits in the emptied letterbox until it is taken.
-TEST_F(OpenedThings, TheBatteryLeavesTheLetterboxOnceTaken) {
+TEST_F(TerraceViews, TheBatteryLeavesTheLetterboxOnceTaken) {
     KQD::set("00eqOpen");
     lookFrom("00", {"00door", "btnDetail_00eq0"});
     EXPECT_TRUE(shown("00eq0_battery"));
@@ -139,7 +139,7 @@ TEST_F(OpenedThings, TheBatteryLeavesTheLetterboxOnceTaken) {
 }
 
 // Once lit, the grill's close-up shows it burning with its hood up, not shut as it stood before.
-TEST_F(OpenedThings, TheLitGrillStandsOpenInItsCloseUp) {
+TEST_F(TerraceViews, TheLitGrillStandsOpenInItsCloseUp) {
     lookFrom("03", {"03C", "btnDetail_03bbq"});
     EXPECT_TRUE(shown("03bbq"));
     KQD::set("03bbqOpenBurn");
@@ -150,7 +150,7 @@ TEST_F(OpenedThings, TheLitGrillStandsOpenInItsCloseUp) {
 
 // The pots by the front door, by the barbecue and on its counter answer a tap, leave the view as it was, and
 // Back still leads where it led from that view.
-TEST_F(OpenedThings, ThePotsSaySoWhenTapped) {
+TEST_F(TerraceViews, ThePotsSaySoWhenTapped) {
     struct Pot {
         const char* view;
         Names closer;
@@ -176,7 +176,7 @@ TEST_F(OpenedThings, ThePotsSaySoWhenTapped) {
 
 // Only the hatch's door asks for its handle: the lemons and the bottle on the counter above it are no part of
 // it.
-TEST_F(OpenedThings, TheCounterTopSaysNothingOfTheHandle) {
+TEST_F(TerraceViews, TheCounterTopSaysNothingOfTheHandle) {
     lookFrom("03", {"03C", "btnDetail_03lid"});
     engine::Rect view{};
     for (const engine::Placed& placed : engine::placeObjects()) {
