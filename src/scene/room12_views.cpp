@@ -69,10 +69,12 @@ const Scripts makeDetailView_Room120 = {
     {"120moist",        [] { layer("120moist"); No("_tank") ? lying("_tank") : spot("120moistOperate"); }},
     {"120moistOperate", [] { if (use("p_tankFilled")) { set("120moistWatch"); playEvent("120moistOperate"); } }},
     {"120moistMark",    [] { closeUp("120moistMark", "120moistMarkUp"); loop("Steam00loop"); }},
-    // The lily box stands at the edge of the grinder's close-up.
+    // Once lifted, the lid stays up; the lily box stands at the edge of its close-up.
     {"120cofMill", [] {
          if (!No("120cofMilled")) {
              layer("120cofMillOpen");
+         } else if (!No("120cofMillLidUp")) {
+             closeUp("120cofMillOpen", "120cofMillOpenOperate");
          } else {
              closeUp("120cofMill", "120cofMillOpen");
          }
@@ -81,6 +83,7 @@ const Scripts makeDetailView_Room120 = {
     {"120cofMillOpen", [] {
          closeUp("120cofMillOpen", "120cofMillOpenOperate");
          sound("OpenFuta");
+         set("120cofMillLidUp");
          if (!No("120boxOpen")) overlay("120cofMillBox");
      }},
     {"120cofMillOpenOperate", [] { if (use("p_cofBeanOp")) playEvent("120cofMill"); }},

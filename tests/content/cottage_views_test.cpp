@@ -108,6 +108,8 @@ TEST_F(CottageViews, LookOpenOnceTheirFlagIsSet) {
         {"100plant", "100shelfOpen"},
         // A pad rubbed with the pencil keeps its rubbing in the store.
         {"101lidOpenRe", "101memoWritten", "101lidOpen"},
+        // A lid once lifted stays up.
+        {"120cofMill", "120cofMillLidUp"},
         // A tip laid in a socket of the bedroom door shows through its glass, before the door opens.
         {"121", "121doorUp0"},
         {"121door", "121doorUp0"},
