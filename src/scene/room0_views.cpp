@@ -178,6 +178,12 @@ void balloonMachine() {
     if (!No("_key01sh")) overlay("01eqReOpen");
 }
 
+/// Its row lays the tall cupboard, locked or ajar; the tree box seen through the gap stands open once solved.
+void tallCupboard() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("01shelf");
+    if (allSet({"01shelfOpen", "01sBoxOpen"})) overlay("01shelf_boxOpen");
+}
+
 void openLocker() {
     layer("01shelfOpen");
     spots({"01sLid", "01sBox", "01sToy", "01sMark"});
@@ -201,6 +207,7 @@ const Scripts makeDetailView_Room01 = {
          enterStrip(d01d_0, 350);
      }},
     {"01eq",      balloonMachine},
+    {"01shelf",   tallCupboard},
     {"01eqUp", [] {
          if (!No("01eqUpOpenSetBattery")) return go("01eqOn");
          layer("01eqUp");

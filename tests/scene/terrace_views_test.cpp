@@ -55,6 +55,7 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {}, "01shelfOpen", "01_shelfOpen"},
         {"01", {}, "01sLidOpen", "01_lidOpen", {"01shelfOpen"}},
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
+        {"01", {"01shelf"}, "01sBoxOpen", "01shelf_boxOpen", {"01shelfOpen"}},
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
         {"01", {}, "01eqUpOpenSetBattery", "01_eqOn"},
         {"01", {"01eq"}, "01eqUpOpenSetBattery", "01eq_on"},

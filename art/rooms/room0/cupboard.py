@@ -145,7 +145,7 @@ def build(room, at):
     view = camera(world(root, (-0.2, -2.2, 1.3)), world(root, (0, -0.26, 1.08)), lens=30, level=True)
     shut = locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)])
     # Unlocked, its key stays in the lock and the doors stand ajar.
-    shut.overlay("01shelf_open", turn(left, z=-28), turn(right, z=28), show(key))
+    ajar = shut.overlay("01shelf_open", turn(left, z=-28), turn(right, z=28), show(key))
     close = room.shot(
         "01shelfUp", camera(world(hole, (-0.28, -0.55, 0.1)), world(hole), lens=55), spots={"keyhole": hole}
     )
@@ -169,4 +169,6 @@ def build(room, at):
     lid_open = shot.overlay("01shelfOpen_lidOpen", locker_open, margin=16)
     lid_open.overlay("01shelfOpen_lidNet", show(net), margin=16)
     shot.overlay("01shelfOpen_boxOpen", box_open, margin=16)
+    # The tree box shows through the gap of the doors ajar, open once solved.
+    ajar.overlay("01shelf_boxOpen", box_open, margin=16)
     return root, [turn(left, z=-125), turn(right, z=125)], locker_open, show(net), box_open
