@@ -66,6 +66,15 @@ void letterbox() {
     if (Yes("00eqOpen") && No("_battery")) overlay("00eq0_battery");
 }
 
+/// Its row lays the yellow cabinet, locked or open; once open, the piece and the small box inside show as
+/// they stand.
+void yellowCabinet() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("00shelf");
+    if (No("00shelfOpen")) return;
+    if (No("_pieceA")) overlay("00shelf_pieceA");
+    if (Yes("00sBoxOpen")) overlay("00shelf_boxOpen");
+}
+
 void openShelf() {
     layer("00shelfOpen");
     spot("00sBox");
@@ -106,6 +115,7 @@ void dive() {
 
 // clang-format off
 const Scripts makeDetailView_Room00 = {
+    {"00shelf",   yellowCabinet},
     {"00shelfUp", [] {
          KQ_Debug::Log("[KQ] tagName: 00shelfUp ");
          SetTouchChangeFontBtn(d00s_0, {"chromeBrushed", "00shelfFt"}, {.x = 100, .y = 375, .h = 275, .rows = 2});

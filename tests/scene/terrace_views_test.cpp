@@ -50,6 +50,7 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
         {"00", {}, "00sBoxOpen", "00_sBoxOpen", {"00shelfOpen"}},
         {"00", {"00L"}, "00sBoxOpen", "00L_sBoxOpen", {"00shelfOpen"}},
         {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open"},
+        {"00", {"00L", "btnDetail_00shelf"}, "00sBoxOpen", "00shelf_boxOpen", {"00shelfOpen"}},
         {"01", {}, "01doorOpen", "01_doorOpen"},
         {"01", {}, "01eqOpen", "01_eqOpen"},
         {"01", {}, "01shelfOpen", "01_shelfOpen"},
@@ -137,6 +138,18 @@ TEST_F(TerraceViews, TheBatteryLeavesTheLetterboxOnceTaken) {
     lookFrom("00", {"00door", "btnDetail_00eq0"});
     EXPECT_TRUE(shown("00eq0_open"));
     EXPECT_FALSE(shown("00eq0_battery"));
+}
+
+// The half of the sun lies in the open yellow cabinet, seen from its close-up, until it is taken.
+TEST_F(TerraceViews, ThePieceLeavesTheYellowCabinetOnceTaken) {
+    KQD::set("00shelfOpen");
+    lookFrom("00", {"00L", "btnDetail_00shelf"});
+    EXPECT_TRUE(shown("00shelf_open"));
+    EXPECT_TRUE(shown("00shelf_pieceA"));
+    KQD::set("_pieceA");
+    lookFrom("00", {"00L", "btnDetail_00shelf"});
+    EXPECT_TRUE(shown("00shelf_open"));
+    EXPECT_FALSE(shown("00shelf_pieceA"));
 }
 
 // Once lit, the grill's close-up shows it burning with its hood up, not shut as it stood before.

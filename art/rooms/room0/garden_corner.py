@@ -158,17 +158,20 @@ def _cabinet(room, at):
 
     view = camera(Vector(at) + Vector((0.05, -2.0, 1.05)), Vector(at) + Vector((0, -0.25, 0.56)), lens=46)
     shut = locked(room, "00shelf", view, cabinet, lock, turn(door, z=-1.5))
-    # Opened, the door stands ajar with its shells turned to the answer.
+    # Opened, the door stands open with its shells turned to the answer, and what lies inside shows as it stands.
     shells = answered(controls.sea_quilt(digits("d00s")), 0.42, (0, -0.0045, 0), k.part(cabinet, "leftFace"))
-    shut.overlay("00shelf_open", turn(door, z=-32), shells)
+    ajar = shut.overlay("00shelf_open", turn(door, z=-65), shells)
     opened = [turn(door, z=-112), peep(box, 4.5)]
     inside = camera(
         Vector(at) + Vector((0.05, -1.8, 0.85)), Vector(at) + Vector((-0.02, -0.25, 0.48)), lens=48
     )
     shot = room.shot("00shelfOpen", inside, opened, spots={"00sBox": box})
-    shot.lying("_pieceA", lay("pieceA", 0.22, (0.25, -0.05, 0), (62, 0, 0), floor))
+    piece = lay("pieceA", 0.22, (0.25, -0.05, 0), (62, 0, 0), floor)
+    shot.lying("_pieceA", piece)
     box_open = coin_casket(room, "00sBox", "A", box, pad, opened, open_pitch=24)
     shot.overlay("00shelfOpen_boxOpen", box_open, margin=16)
+    ajar.overlay("00shelf_pieceA", show(piece), margin=16)
+    ajar.overlay("00shelf_boxOpen", box_open, margin=16)
     return cabinet, turn(door, z=-112), box_open
 
 
