@@ -188,10 +188,16 @@ void balloonMachine() {
     if (!No("_key01sh")) overlay("01eqReOpen");
 }
 
-/// Its row lays the tall cupboard, locked or ajar; the tree box seen through the gap stands open once solved.
+/// Its row lays the tall cupboard, locked or open; once open, what is inside shows as it stands.
 void tallCupboard() {
     KQ_4Ga_DetailSql::DetailSCRIPT("01shelf");
-    if (allSet({"01shelfOpen", "01sBoxOpen"})) overlay("01shelf_boxOpen");
+    if (No("01shelfOpen")) return;
+    if (No("_brush")) overlay("01shelf_brush");
+    if (Yes("01sLidOpen")) {
+        overlay("01shelf_lidOpen");
+        if (No("_barNet")) overlay("01shelf_lidNet");
+    }
+    if (Yes("01sBoxOpen")) overlay("01shelf_boxOpen");
 }
 
 void openLocker() {

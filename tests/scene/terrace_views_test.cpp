@@ -57,6 +57,7 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {}, "01sLidOpen", "01_lidOpen", {"01shelfOpen"}},
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
         {"01", {"01shelf"}, "01sBoxOpen", "01shelf_boxOpen", {"01shelfOpen"}},
+        {"01", {"01shelf"}, "01sLidOpen", "01shelf_lidOpen", {"01shelfOpen"}},
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
         {"01", {}, "01eqUpOpenSetBattery", "01_eqOn"},
         {"01", {"01eq"}, "01eqUpOpenSetBattery", "01eq_on"},
@@ -116,10 +117,23 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
     }
 }
 
+// The brush lies in the open cupboard, seen from its close-up, until it is taken.
+TEST_F(TerraceViews, TheBrushLeavesTheCupboardOnceTaken) {
+    KQD::set("01shelfOpen");
+    lookFrom("01", {"01shelf"});
+    EXPECT_TRUE(shown("01shelf_brush"));
+    KQD::set("_brush");
+    lookFrom("01", {"01shelf"});
+    EXPECT_TRUE(shown("01shelf_open"));
+    EXPECT_FALSE(shown("01shelf_brush"));
+}
+
 // The net stands in the open locker, seen from the loggia and inside the cupboard, until it is taken.
 TEST_F(TerraceViews, TheNetLeavesTheLockerOnceTaken) {
     KQD::set("01shelfOpen");
     KQD::set("01sLidOpen");
+    lookFrom("01", {"01shelf"});
+    EXPECT_TRUE(shown("01shelf_lidNet"));
     KQD::set("_barNet");
     lookFrom("01", {});
     EXPECT_TRUE(shown("01_lidOpen"));
@@ -127,6 +141,9 @@ TEST_F(TerraceViews, TheNetLeavesTheLockerOnceTaken) {
     lookFrom("01", {"01shelf", "btnDetail_01shelfOpen"});
     EXPECT_TRUE(shown("01shelfOpen_lidOpen"));
     EXPECT_FALSE(shown("01shelfOpen_lidNet"));
+    lookFrom("01", {"01shelf"});
+    EXPECT_TRUE(shown("01shelf_lidOpen"));
+    EXPECT_FALSE(shown("01shelf_lidNet"));
 }
 
 // The battery waits in the emptied letterbox until it is taken.

@@ -144,8 +144,8 @@ def build(room, at):
 
     view = camera(world(root, (-0.2, -2.2, 1.3)), world(root, (0, -0.26, 1.08)), lens=30, level=True)
     shut = locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)])
-    # Unlocked, its key stays in the lock and the doors stand ajar.
-    ajar = shut.overlay("01shelf_open", turn(left, z=-28), turn(right, z=28), show(key))
+    # Unlocked, its key stays in the lock and the doors stand open; what is inside shows as it stands.
+    ajar = shut.overlay("01shelf_open", turn(left, z=-115), turn(right, z=115), show(key))
     close = room.shot(
         "01shelfUp", camera(world(hole, (-0.28, -0.55, 0.1)), world(hole), lens=55), spots={"keyhole": hole}
     )
@@ -160,7 +160,8 @@ def build(room, at):
         opened,
         spots={"01sLid": locker, "01sBox": box, "01sToy": train, "01sMark": abacus},
     )
-    shot.lying("_brush", lay("brush", 0.34, (-0.15, -0.14, 0), 15, shelves[0]))
+    brush = lay("brush", 0.34, (-0.15, -0.14, 0), 15, shelves[0])
+    shot.lying("_brush", brush)
     room.shot("01sToy", frame(train, pitch=6, fill=0.92), opened, spots={"clue": train})
     room.shot("01sMark", frame(abacus, pitch=0, fill=0.8, lens=60), opened, spots={"clue": abacus})
     box_open = coin_casket(room, "01sBox", "B", box, lock, opened, open_pitch=22, solved=trees)
@@ -169,6 +170,7 @@ def build(room, at):
     lid_open = shot.overlay("01shelfOpen_lidOpen", locker_open, margin=16)
     lid_open.overlay("01shelfOpen_lidNet", show(net), margin=16)
     shot.overlay("01shelfOpen_boxOpen", box_open, margin=16)
-    # The tree box shows through the gap of the doors ajar, open once solved.
+    ajar.overlay("01shelf_brush", show(brush), margin=16)
+    ajar.overlay("01shelf_lidOpen", locker_open, margin=16).overlay("01shelf_lidNet", show(net), margin=16)
     ajar.overlay("01shelf_boxOpen", box_open, margin=16)
     return root, [turn(left, z=-125), turn(right, z=125)], locker_open, show(net), box_open
