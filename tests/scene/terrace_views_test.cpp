@@ -117,15 +117,33 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
     }
 }
 
-// The brush lies in the open cupboard, seen from its close-up, until it is taken.
-TEST_F(TerraceViews, TheBrushLeavesTheCupboardOnceTaken) {
-    KQD::set("01shelfOpen");
-    lookFrom("01", {"01shelf"});
-    EXPECT_TRUE(shown("01shelf_brush"));
-    KQD::set("_brush");
-    lookFrom("01", {"01shelf"});
-    EXPECT_TRUE(shown("01shelf_open"));
-    EXPECT_FALSE(shown("01shelf_brush"));
+// What lies in an opened thing shows there, seen from its close-up, until it is taken; the opened thing
+// stays.
+TEST_F(TerraceViews, WhatLiesInsideLeavesOnceTaken) {
+    struct Case {
+        const char* view;
+        Names closer;
+        const char* opened;  // The flag that opened it,
+        const char* open;    // and its overlay.
+        const char* taken;   // The item's flag once taken,
+        const char* lying;   // and the overlay that shows it until then.
+    };
+    const Case cases[] = {
+        {"01", {"01shelf"}, "01shelfOpen", "01shelf_open", "_brush", "01shelf_brush"},
+        {"00", {"00door", "btnDetail_00eq0"}, "00eqOpen", "00eq0_open", "_battery", "00eq0_battery"},
+        {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open", "_pieceA", "00shelf_pieceA"},
+    };
+    for (const Case& row : cases) {
+        KQD::set(row.opened);
+        lookFrom(row.view, row.closer);
+        EXPECT_TRUE(shown(row.lying)) << row.lying << " before " << row.taken;
+        KQD::set(row.taken);
+        lookFrom(row.view, row.closer);
+        EXPECT_TRUE(shown(row.open)) << row.open << " after " << row.taken;
+        EXPECT_FALSE(shown(row.lying)) << row.lying << " after " << row.taken;
+        KQD::setIt(row.taken, 0);
+        KQD::setIt(row.opened, 0);
+    }
 }
 
 // The net stands in the open locker, seen from the loggia and inside the cupboard, until it is taken.
@@ -144,29 +162,6 @@ TEST_F(TerraceViews, TheNetLeavesTheLockerOnceTaken) {
     lookFrom("01", {"01shelf"});
     EXPECT_TRUE(shown("01shelf_lidOpen"));
     EXPECT_FALSE(shown("01shelf_lidNet"));
-}
-
-// The battery waits in the emptied letterbox until it is taken.
-TEST_F(TerraceViews, TheBatteryLeavesTheLetterboxOnceTaken) {
-    KQD::set("00eqOpen");
-    lookFrom("00", {"00door", "btnDetail_00eq0"});
-    EXPECT_TRUE(shown("00eq0_battery"));
-    KQD::set("_battery");
-    lookFrom("00", {"00door", "btnDetail_00eq0"});
-    EXPECT_TRUE(shown("00eq0_open"));
-    EXPECT_FALSE(shown("00eq0_battery"));
-}
-
-// The half of the sun lies in the open yellow cabinet, seen from its close-up, until it is taken.
-TEST_F(TerraceViews, ThePieceLeavesTheYellowCabinetOnceTaken) {
-    KQD::set("00shelfOpen");
-    lookFrom("00", {"00L", "btnDetail_00shelf"});
-    EXPECT_TRUE(shown("00shelf_open"));
-    EXPECT_TRUE(shown("00shelf_pieceA"));
-    KQD::set("_pieceA");
-    lookFrom("00", {"00L", "btnDetail_00shelf"});
-    EXPECT_TRUE(shown("00shelf_open"));
-    EXPECT_FALSE(shown("00shelf_pieceA"));
 }
 
 // Once lit, the grill's close-up shows it burning with its hood up, not shut as it stood before.
