@@ -1,6 +1,7 @@
 // Room 12, the cottage's kitchen: the sink and the coffee things (120), and the heater (121).
 
 #include "play/items.h"
+#include "scene/detail_table.h"
 #include "scene/vocabulary.h"
 
 namespace {
@@ -176,13 +177,7 @@ void shelfAfterPop() {
 
 /// The bean box stands on the counter above the drawer, and shows open once it is.
 void keyDrawer() {
-    layer("121drw");
-    if (No("121drwOpen")) {
-        spots({"121drwDont", "121drwUp"});
-    } else {
-        spot("121drwDont", "121drwOpen");
-        overlay("121drwOpened");
-    }
+    KQ_4Ga_DetailSql::DetailSCRIPT("121drw");
     if (!No("121boxOpen")) overlay("121drwBox");
 }
 

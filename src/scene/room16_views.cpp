@@ -1,5 +1,6 @@
 // Room 16, the cottage's last room: the four small pictures (160) and the way out (161).
 
+#include "scene/detail_table.h"
 #include "scene/vocabulary.h"
 
 namespace {
@@ -16,13 +17,7 @@ void pictureSide() {
 /// The letter box stands on the desk in view of the drawer, so the drawer's close-up shows it open once it
 /// is.
 void deskDrawer() {
-    layer("160drw");
-    if (No("160drwOpen")) {
-        spots({"160drwDont", "160drwUp"});
-    } else {
-        spot("160drwDont", "160drwOpen");
-        overlay("160drwOpened");
-    }
+    KQ_4Ga_DetailSql::DetailSCRIPT("160drw");
     if (!No("160boxOpen")) overlay("160drwBox");
 }
 
