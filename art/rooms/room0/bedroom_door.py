@@ -80,8 +80,14 @@ def build(room, x):
         k.arc(0.4, 0, 180), 0.045, k.tiles("#2f86c0", 0.07, "#7fd0dc"), at=(x, 0, 2.22), scale=(1.25, 1, 0.55)
     )
     k.box((1.4, 0.4, 0.035), limestone(), 0.012, at=(x, -0.16, 0))
-    inside = concealed(scenery.glimpse("#f3d9d2", k.planks("#d9b98f"), at=(x + 0.35, 0, 0)))
-    k.bed(cover=k.fabric("#b9a6d6"), at=(0, 2.1, 0), parent=inside)
+    # The guest bedroom as it is inside: blush walls over white wainscot, the lilac niche, the gingham throw.
+    inside = concealed(scenery.glimpse("#f1cfc2", k.planks("#e0c49a"), picture=False, at=(x + 0.35, 0, 0)))
+    white = k.paint("#fbf7f0")
+    k.panelling(2.9, 0.86, white, at=(0, 3.17, 0), parent=inside)
+    k.extrude(k.arch(1.25, 1.25), 0.01, k.paint("#a58fd0"), at=(0, 3.165, 0.95), parent=inside)
+    k.extrude(k.arch(1.35, 1.3), 0.006, white, [k.arch(1.25, 1.25)], at=(0, 3.168, 0.95), parent=inside)
+    runner = k.gingham("#e08f98", "#fbf7f0", 0.05)
+    k.bed(material=white, cover=k.fabric("#b9a6d6"), runner=runner, at=(0, 2.1, 0), parent=inside)
     letterbox, halfway, emptied = _letterbox(room, (x + 0.98, 0, 1.36))
 
     view = camera((x + 0.2, -3.9, 1.5), (x + 0.3, 0, 1.25), lens=48, level=True)

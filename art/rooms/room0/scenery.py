@@ -141,9 +141,10 @@ def festoon(root, start, end, sag=0.35, count=12, colours=()):
 
 
 @k.prop
-def glimpse(root, wall, floor):
+def glimpse(root, wall, floor, picture=True):
     """As much of a room as its open door shows. `at` is the threshold."""
     k.carcass((3, 3, 2.7), k.plaster(wall), at=(0, 1.7, -0.014), parent=root)
     k.box((2.9, 3.1, 0.01), floor, 0, at=(0, 1.6, 0), parent=root)
-    k.picture_frame(0.7, 0.5, ground="#9fcfdc", at=(0.1, 3.18, 1.55), parent=root)
+    if picture:
+        k.picture_frame(0.7, 0.5, ground="#9fcfdc", at=(0.1, 3.18, 1.55), parent=root)
     k.fill((0, 1.2, 2.5), (0, 2, 0), 45, 1.2, parent=root)

@@ -31,8 +31,9 @@ def _study(root):
 
 
 def _kitchen(root):
-    floor = k.checker("#efe4cc", "#b9674a", 0.25)
-    _interior(root, KITCHEN_LEFT + 0.23, KITCHEN_RIGHT, "#e6d2a6", floor)
+    # The kitchen as it is inside: terracotta tiles, cream plaster, sage cupboards.
+    floor = k.tiles("#c4714a", 0.34, "#dc9868", "#e6d3b3", rough=0.4)
+    _interior(root, KITCHEN_LEFT + 0.23, KITCHEN_RIGHT, "#f3e4c4", floor)
     for x in (0.32, 0.82, 1.32):
         k.panel(0.49, 0.8, k.paint(palette.SAGE), at=(x, 1.7, 0.54), parent=root)
         k.knob(at=(x + 0.17, 1.68, 0.8), parent=root)
