@@ -28,6 +28,8 @@ def _door(root):
     k.box((4, 3, 0.1), k.planks("#d9b27c"), 0, at=(0, 1.54, -0.1), parent=bedroom)
     k.sun_screen(k.box((4, 3, 0.1), k.plaster(), 0, at=(0, 1.5, 2.8), parent=bedroom), seen=True)
     k.box((4, 0.1, 2.8), k.plaster("#93abc4"), 0, at=(0, 2.8, 0), parent=bedroom)
+    # The bedroom's white wainscot, as it is inside.
+    k.panelling(4, 0.9, k.paint("#f6f1e6"), at=(0, 2.745, 0), parent=bedroom)
     k.bed(1.3, cover=k.checker("#e9d9c0", "#7d9cb8", 0.16, 0.9), at=(0.8, 1.75, 0), parent=bedroom)
     k.drawers((0.45, 0.4, 0.58), k.wood("#d9b27c"), rows=2, at=(-0.2, 2.5, 0), parent=bedroom)
     k.table_lamp(at=(-0.2, 2.5, 0.58), parent=bedroom)

@@ -18,7 +18,9 @@ BRAID = 0.03
 def _kitchen(parent):
     """As much of the kitchen as the doorway shows."""
     kitchen = k.group("kitchen", (0, 0.16, 0), parent=parent)
-    k.box((1.7, 2.2, 0.1), k.checker("#f2ead8", "#c98a62", 0.26), 0, at=(0, 1.1, -0.098), parent=kitchen)
+    # The kitchen's own terracotta tiles.
+    floor = k.tiles("#c4714a", 0.34, "#dc9868", "#e6d3b3", rough=0.4)
+    k.box((1.7, 2.2, 0.1), floor, 0, at=(0, 1.1, -0.098), parent=kitchen)
     k.box((1.7, 0.1, 1.5), k.tiles("#f5ecd6", 0.12, grout="#d9cdb4"), 0, at=(0, 2.0, 0), parent=kitchen)
     k.box((1.7, 0.1, 0.95), k.plaster("#f3e3c2"), 0, at=(0, 2.0, 1.5), parent=kitchen)
     k.cabinet((1.5, 0.5, 0.88), k.paint("#93ad8c"), k.wood("#c8935a"), at=(0, 1.68, 0), parent=kitchen)
