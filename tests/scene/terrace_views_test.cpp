@@ -174,28 +174,32 @@ TEST_F(TerraceViews, TheLitGrillStandsOpenInItsCloseUp) {
     EXPECT_FALSE(shown("03bbq"));
 }
 
-// The pots by the front door, by the barbecue and on its counter answer a tap, leave the view as it was, and
-// Back still leads where it led from that view.
-TEST_F(TerraceViews, ThePotsSaySoWhenTapped) {
-    struct Pot {
+// The pots by the front door, by the barbecue and on its counter, and the door at the top of the stairs,
+// answer a tap, leave the view as it was, and Back still leads where it led from that view.
+TEST_F(TerraceViews, QuietThingsSaySoWhenTapped) {
+    struct Quiet {
         const char* view;
         Names closer;
         const char* tag;
+        const char* says;
         const char* backTo;  // The close-up that Back leads to, or empty for the main view.
     };
-    const Pot pots[] = {{"00", {"00door"}, "00doorPotEvent", ""},
-                        {"03", {"03C"}, "03CPotEvent", ""},
-                        {"03", {"03C", "btnDetail_03lid"}, "03lidPotEvent", "03C"}};
-    for (const Pot& pot : pots) {
-        lookFrom(pot.view, pot.closer);
+    const Quiet things[] = {{"00", {"00door"}, "00doorPotEvent", "Just a flower pot.", ""},
+                            {"03", {"03C"}, "03CPotEvent", "Just a flower pot.", ""},
+                            {"03", {"03C", "btnDetail_03lid"}, "03lidPotEvent", "Just a flower pot.", "03C"},
+                            {"00", {"00L", "btnDetail_00stairUp"}, "00stairUpDoorOperate", "It won't open.", "00L"}};
+    // The tile is taken from the stairs, so that their close-up is the one without it.
+    KQD::set("GetStaiUpStar");
+    for (const Quiet& thing : things) {
+        lookFrom(thing.view, thing.closer);
         const engine::Object layer = KQ_4Ga_Detail::currentLayer();
-        EXPECT_EQ(messageAfter(std::string("btnDetail_") + pot.tag), "Just a flower pot.") << pot.tag;
-        EXPECT_EQ(KQ_4Ga_Detail::currentLayer(), layer) << pot.tag;
+        EXPECT_EQ(messageAfter(std::string("btnDetail_") + thing.tag), thing.says) << thing.tag;
+        EXPECT_EQ(KQ_4Ga_Detail::currentLayer(), layer) << thing.tag;
         press({"BtnBack"});
-        if (*pot.backTo == '\0') {
-            EXPECT_EQ(KQGD::hirID, 0) << pot.tag;
+        if (*thing.backTo == '\0') {
+            EXPECT_EQ(KQGD::hirID, 0) << thing.tag;
         } else {
-            EXPECT_TRUE(shown(pot.backTo)) << pot.tag;
+            EXPECT_TRUE(shown(thing.backTo)) << thing.tag;
         }
     }
 }

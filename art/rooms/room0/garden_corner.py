@@ -110,7 +110,8 @@ def _stairs(room, right):
                 seed=seed,
                 at=(foot + (step - 0.5) * GOING, STAIRS_Y + y, step * RISE),
             )
-    k.door(
+    # The door upstairs is the villa's own, and only answers that it won't open.
+    door = k.door(
         0.7,
         1.8,
         blue_paint(),
@@ -130,7 +131,8 @@ def _stairs(room, right):
     star = Vector((right - 0.36, STAIRS_Y + 0.06, top + 0.1))
     tile = concealed(lay("panel", 0.2, star - k.UP * 0.1, (78, 0, 0)))
     from_below = camera(star + Vector((-0.75, -1.9, -0.45)), star, lens=44).window((250, 365), (750, 750))
-    room.shot("00stairUp", from_below).patch("00stairUpStar", show(tile), spots={"tile": tile})
+    shot = room.shot("00stairUp", from_below, spots={"door": door})
+    shot.patch("00stairUpStar", show(tile), spots={"tile": tile})
     return flight, star
 
 
