@@ -191,6 +191,8 @@ void balloonMachine() {
 /// Its row lays the tall cupboard, locked or open; once open, what is inside shows as it stands.
 void tallCupboard() {
     KQ_4Ga_DetailSql::DetailSCRIPT("01shelf");
+    // The basket and the fern on top say what they are.
+    spots({"01shelfBasketOperate", "01shelfPotOperate"});
     if (No("01shelfOpen")) return;
     if (No("_brush")) overlay("01shelf_brush");
     if (Yes("01sLidOpen")) {

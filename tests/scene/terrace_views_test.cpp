@@ -174,8 +174,8 @@ TEST_F(TerraceViews, TheLitGrillStandsOpenInItsCloseUp) {
     EXPECT_FALSE(shown("03bbq"));
 }
 
-// The pots by the front door, by the barbecue and on its counter, and the door at the top of the stairs,
-// answer a tap, leave the view as it was, and Back still leads where it led from that view.
+// The pots by the front door, by the barbecue and on its counter, the door at the top of the stairs, and the
+// basket and the fern on the tall cupboard answer a tap, leave the view as it was, and Back still leads where it led from that view.
 TEST_F(TerraceViews, QuietThingsSaySoWhenTapped) {
     struct Quiet {
         const char* view;
@@ -187,7 +187,9 @@ TEST_F(TerraceViews, QuietThingsSaySoWhenTapped) {
     const Quiet things[] = {{"00", {"00door"}, "00doorPotEvent", "Just a flower pot.", ""},
                             {"03", {"03C"}, "03CPotEvent", "Just a flower pot.", ""},
                             {"03", {"03C", "btnDetail_03lid"}, "03lidPotEvent", "Just a flower pot.", "03C"},
-                            {"00", {"00L", "btnDetail_00stairUp"}, "00stairUpDoorOperate", "It won't open.", "00L"}};
+                            {"00", {"00L", "btnDetail_00stairUp"}, "00stairUpDoorOperate", "It won't open.", "00L"},
+                            {"01", {"01shelf"}, "01shelfBasketOperate", "It's empty.", "01shelf"},
+                            {"01", {"01shelf"}, "01shelfPotOperate", "Just a flower pot.", "01shelf"}};
     // The tile is taken from the stairs, so that their close-up is the one without it.
     KQD::set("GetStaiUpStar");
     for (const Quiet& thing : things) {

@@ -124,8 +124,8 @@ def build(room, at):
     left, right, floor = (k.part(root, role) for role in ("left", "right", "shelf0"))
     hole = keyhole(0.15, k.chrome(), at=(-0.325, -0.004, 0.06), parent=k.part(root, "rightFace"))
     key = inserted("key01sh", 0.16, hole)
-    k.basket(0.2, 0.2, at=world(root, (-0.35, 0, 2.05)))
-    k.potted(k.fern, 0.11, size=0.36, at=world(root, (0.55, -0.08, 2.05)))
+    basket = k.basket(0.2, 0.2, at=world(root, (-0.35, 0, 2.05)))
+    fern = k.potted(k.fern, 0.11, size=0.36, at=world(root, (0.55, -0.08, 2.05)))
     shelves = [k.group(at=(SHELVES_X, 0, z), parent=floor) for z in (0, 0.42, 1.05, 1.45)]
     for shelf in shelves[1:]:
         k.box((SHELVES_WIDTH, 0.46, 0.025), teak(), at=(0, 0.01, -0.025), parent=shelf)
@@ -143,7 +143,9 @@ def build(room, at):
     k.books(0.2, 0.26, (BLUE, CORAL, CREAM, NAVY), at=(0.34, -0.05, 0), parent=shelves[3])
 
     view = camera(world(root, (-0.2, -2.2, 1.3)), world(root, (0, -0.26, 1.08)), lens=30, level=True)
-    shut = locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)])
+    # The basket and the fern on top answer a tap too.
+    on_top = {"01shelfBasketOperate": basket, "01shelfPotOperate": fern}
+    shut = locked(room, "01shelf", view, root, hole, [turn(left, z=-1.5), turn(right, z=1.5)], **on_top)
     # Unlocked, its key stays in the lock and the doors stand open; what is inside shows as it stands.
     ajar = shut.overlay("01shelf_open", turn(left, z=-115), turn(right, z=115), show(key))
     close = room.shot(
