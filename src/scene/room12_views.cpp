@@ -21,6 +21,7 @@ void sinkSide() {
     if (!No("120drwOpen")) mainOverlay("120_drwOpen");
     if (!No("120boxOpen")) mainOverlay("120_boxOpen");
     if (!No("120shelfOpen")) mainOverlay("120_shelfOpen");
+    if (!No("120pipeFixed")) mainOverlay("120_pipeFixed");
 }
 
 constexpr Area kFaucet{200, 160, 550, 610};

@@ -57,6 +57,7 @@ TEST_F(CottageViews, LookOpenOnceTheirFlagIsSet) {
         {"120", "120drwOpen"},
         {"120", "120boxOpen"},
         {"120", "120shelfOpen"},
+        {"120", "120pipeFixed"},
         {"121", "121doorOpen"},
         {"121", "121shelfOpen"},
         {"121", "121drwOpen"},

@@ -37,6 +37,7 @@ def _main_view(room, empty_tank, full_tank):
     view.overlay("120_drwOpen", solved("teacupLock"), move("teaDrawer.drawer0", y=-0.2))
     view.overlay("120_boxOpen", solved("lilyLock"), turn("lilyBox.lid", x=-100))
     view.overlay("120_shelfOpen", turn("wallCupboard.left", z=-110))
+    return view
 
 
 def _humidifier(room, empty_tank, full_tank):
@@ -112,13 +113,16 @@ def _wall_cupboard(room):
     )
 
 
-def _water(room):
+def _water(room, main):
     pipe = room.shot(
         "120pipe", beside("stopcock", (0.08, -1.0, 0.14), (0, 0, 0.02)), spots={"valve": "stopcock.nut"}
     )
     spanner = put("spana", "stopcock.nut", at=(0.128, -0.008, 0), turn=(90, 0, 0), scale=1.6)
     pipe.patch("120pipe1", show(spanner), turn("stopcock.nut", y=-45))
-    pipe.patch("120pipe2", show(spanner), turn("stopcock.nut", y=55))
+    opened = [show(spanner), turn("stopcock.nut", y=55)]
+    pipe.patch("120pipe2", *opened)
+    # From across the kitchen too, the spanner stays on the turned stopcock once the water is on.
+    main.overlay("120_pipeFixed", *opened, margin=12)
 
     view = beside("tap", (0.3, -1.3, 0.6), (0, -0.15, 0.12))
     off = room.shot("120faucet", view, spots={"120faucetOn": fixed((200, 160, 550, 610), "tap")})
@@ -154,8 +158,10 @@ def _coffee(room):
 
 def declare(room):
     tanks = [put(kind, "humidifier.seat", scale=1.45) for kind in ("tank", "tankFilled")]
-    _main_view(room, *tanks)
+    main = _main_view(room, *tanks)
     _humidifier(room, *tanks)
     room.shot("120pic", frame("recipe", pitch=0, fill=0.92))
-    for declare_some in (_cupboard, _drawer, _lily_box, _wall_cupboard, _water, _coffee):
+    for declare_some in (_cupboard, _drawer, _lily_box, _wall_cupboard):
         declare_some(room)
+    _water(room, main)
+    _coffee(room)
