@@ -7,7 +7,7 @@ import kit as k
 import symbols
 from symbols.drawing import block, fill
 from workshop import answer
-from workshop.studio import camera, decal, face_on, paint, show
+from workshop.studio import camera, decal, face_on, hide, paint, show
 
 from .controls import ring
 from .palette import CORAL, CREAM, GOLD, NAVY, limestone
@@ -73,7 +73,8 @@ def _fish_ring(x, y, radius, bearing):
     return body + symbols.fragment("fish", *point(0.7 * radius, bearing), 0.47 * radius, CORAL)
 
 
-def _mosaic():
+def _mosaic(blur=0):
+    """The rings' mosaic; `blur` is how far the water smears it for a diver who is still far from it."""
     bearings = [int(angle) for angle in re.findall(r"\d+", answer("d40sh"))]
     body = (
         block(0, 0, 750, 750, NAVY, 14)
@@ -85,6 +86,9 @@ def _mosaic():
         block(at, 0, 1, 750, "#ffffff28", 0) + block(0, at, 750, 1, "#ffffff28", 0)
         for at in range(0, 750, 15)
     )
+    if blur:
+        murk = f'<filter id="murk" x="-0.1" y="-0.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="{blur}"/></filter>'
+        return symbols.document(f'{murk}<g filter="url(#murk)">{body + joints}</g>', 750, 750)
     return symbols.document(body + joints, 750, 750)
 
 
@@ -143,13 +147,18 @@ def build(room):
 
     centre = (RIGHT, MIDDLE[1], -0.79)
     mosaic = decal(_mosaic(), 1.15, centre, "-x", glow=0.55, pixels=1500)
+    # From across the pool the water smears the mosaic: it shows that something is there, and the diver swims
+    # up to it to read it.
+    smeared = concealed(decal(_mosaic(blur=48), 1.15, (RIGHT - 0.002, *centre[1:]), "-x", glow=0.55))
     diving = [paint(basin, _lining(1)), paint(water, _surface_from_below())]
     room.shot(
         "00poolIn",
         camera((1.3, MIDDLE[1] - 0.15, -0.6), centre, lens=36),
         diving,
+        hide(mosaic),
+        show(smeared),
         _bubbles,
-        spots={"00poolMark": mosaic},
+        spots={"00poolMark": smeared},
     )
     room.shot("00poolMark", face_on(centre, 1.24, "-x", lens=50), diving, spots={"clue": mosaic})
     return water, tin
