@@ -35,7 +35,7 @@ void poolSide() {
 }
 
 void gateCorner() {
-    constexpr Area kStairs{700, 660, 750, 710};
+    constexpr Area kStairs{620, 600, 750, 750};  // The top of the flight, where the tile twinkles.
     layer("00L");
     spot("00gate", byFlag("00gateOpen", "00gate", "00gateOpen"));
     spots({"00tree", "00shelf"});
