@@ -146,6 +146,10 @@ const Scripts makeDetailView_Room00 = {
     {"00poolBox", [] {
          layer("00poolBox");
          if (No("box01Get")) overlay("00poolBox_box01");
+         // The yellow cabinet and the front door stand beyond the water, open once they are.
+         if (Yes("00shelfOpen")) overlay("00poolBox_shelfOpen");
+         if (allSet({"00shelfOpen", "00sBoxOpen"})) overlay("00poolBox_sBoxOpen");
+         if (Yes("00doorOpen")) overlay("00poolBox_doorOpen");
          wholeView(byFlag("box01Get", "00poolBoxOperate", "00poolIn"));
      }},
     {"00poolIn",     dive},

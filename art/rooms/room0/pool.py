@@ -121,7 +121,8 @@ def _bubbles():
 
 
 def build(room):
-    """Returns the water and the floating tin."""
+    """Returns the water, the floating tin and the close-up of it, on whose far side stand the yellow cabinet
+    and the front door."""
     basin = k.group("basin")
     k.extrude(
         outline(0.2),
@@ -161,4 +162,4 @@ def build(room):
         spots={"00poolMark": smeared},
     )
     room.shot("00poolMark", face_on(centre, 1.24, "-x", lens=50), diving, spots={"clue": mosaic})
-    return water, tin
+    return water, tin, above

@@ -71,7 +71,7 @@ def build(room):
         _villa()
         _distance()
         _foreground()
-        water, tin = pool.build(room)
+        water, tin, afloat = pool.build(room)
         door, door_open, letterbox_halfway, letterbox_open = bedroom_door.build(room, DOOR_X)
         corner, cabinet_open, small_box_open = garden_corner.build(room, VILLA_LEFT)
         view = main_camera((0, -7.8, 2.6), (0, 0, 1.3), lens=36)
@@ -83,3 +83,6 @@ def build(room):
             main.overlay(f"00_eqSet{name}", state, margin=12)
         main.overlay("00_eqOpen", letterbox_open, margin=12)
         main.overlay("00_shelfOpen", cabinet_open).overlay("00_sBoxOpen", small_box_open, margin=16)
+        # Beyond the floating tin stand the yellow cabinet and the front door, open once they are.
+        afloat.overlay("00poolBox_shelfOpen", cabinet_open).overlay("00poolBox_sBoxOpen", small_box_open, margin=16)
+        afloat.overlay("00poolBox_doorOpen", door_open, margin=12)
