@@ -206,6 +206,12 @@ void tallCupboard() {
     if (Yes("01sBoxOpen")) overlay("01shelf_boxOpen");
 }
 
+/// Its rows lay the lighthouse locker, shut or open; the tree box beside it shows open once it is.
+void lighthouseLocker(const std::string& tag) {
+    KQ_4Ga_DetailSql::DetailSCRIPT(tag);
+    if (Yes("01sBoxOpen")) overlay(tag + "_boxOpen");
+}
+
 void openLocker() {
     layer("01shelfOpen");
     spots({"01sLid", "01sBox", "01sToy", "01sMark"});
@@ -230,6 +236,8 @@ const Scripts makeDetailView_Room01 = {
      }},
     {"01eq",      balloonMachine},
     {"01shelf",   tallCupboard},
+    {"01sLid",     [] { lighthouseLocker("01sLid"); }},
+    {"01sLidOpen", [] { lighthouseLocker("01sLidOpen"); }},
     {"01eqUp", [] {
          if (!No("01eqUpOpenSetBattery")) return go("01eqOn");
          layer("01eqUp");

@@ -102,7 +102,7 @@ def _locker(room, floor, *state):
     opened = room.shot("01sLidOpen", whole, state, turn(door, z=-100))
     net = lay("barNet", 1.6, (0, -0.08, 0.02), NET_UPRIGHT, locker)
     opened.lying("_barNet", net)
-    return locker, turn(door, z=-100), net
+    return locker, turn(door, z=-100), net, (shut, opened)
 
 
 def build(room, at):
@@ -154,7 +154,7 @@ def build(room, at):
     close.patch("01shelfUpSet", show(key))
 
     opened = [turn(left, z=-125), turn(right, z=125), peep(shelves[2], 20, 1.5)]
-    locker, locker_open, net = _locker(room, floor, opened)
+    locker, locker_open, net, locker_shots = _locker(room, floor, opened)
     inside = camera(world(root, (0, -2.2, 1.2)), world(root, (0, -0.26, 1.05)), lens=33, level=True)
     shot = room.shot(
         "01shelfOpen",
@@ -175,4 +175,7 @@ def build(room, at):
     ajar.overlay("01shelf_brush", show(brush), margin=16)
     ajar.overlay("01shelf_lidOpen", locker_open, margin=16).overlay("01shelf_lidNet", show(net), margin=16)
     ajar.overlay("01shelf_boxOpen", box_open, margin=16)
+    # The tree box stands beside the locker, so the locker's close-ups show it open too.
+    for shot_of_locker in locker_shots:
+        shot_of_locker.overlay(f"{shot_of_locker.key}_boxOpen", box_open, margin=16)
     return root, [turn(left, z=-125), turn(right, z=125)], locker_open, show(net), box_open
