@@ -36,7 +36,7 @@ const Scripts playEvent_00 = {
          barsIn();
          deleteUselessParts("p_key00");
          delayViewAndSE(0.5, "00doorUpSet", 0, "KeyIn01");
-         delayViewAndSE(1.5, "00door", 0, "UnLock06");
+         delayViewAndSE(1.5, "00doorUnlocked", 0, "UnLock06");
          delayViewAndSE(2.5, "00doorOpen", 0, "OpenDoor1");
          delayMoveRoom(3.5, "41");
          barsOut(3.5);

@@ -93,7 +93,9 @@ def build(room, x):
     view = camera((x + 0.2, -3.9, 1.5), (x + 0.3, 0, 1.25), lens=48, level=True)
     shut = locked(room, "00door", view, leaf, hole, turn(leaf, z=2), **{"00eq0": letterbox})
     opened = [turn(leaf, z=78), show(inside)]
-    shut.variant("00doorOpen", opened)
+    # The door is unlocked long after the letterbox is emptied, so the pictures of its unlocking show it so.
+    shut.patch("00doorUnlocked", emptied)
+    shut.variant("00doorOpen", opened, emptied)
     # Once unlocked, the close-up shows the door standing open onto the bedroom.
     shut.overlay("00door_open", opened, margin=16)
     for name, state in halfway.items():
