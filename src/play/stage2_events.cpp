@@ -153,7 +153,7 @@ const Scripts playEvent_12 = {
      }},
     {"121doorOpen", [] {
          barsIn();
-         delayViewAndSE_New(0.5, "121door", 0, "UnLock2");
+         delayViewAndSE_New(0.5, "121doorUnlocked", 0, "UnLock2");
          delayViewAndSE_New(1.5, "121doorOpen", 1, "OpenDoor6_2");
          delayMoveRoom(2.5, "141");
          barsOut(2.5);

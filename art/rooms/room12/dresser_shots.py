@@ -3,6 +3,7 @@
 from mathutils import Vector
 
 import kit as k
+from workshop import answer
 from workshop.objects import find
 from workshop.studio import face_on, fixed, frame, hide, move, paint, show, turn
 
@@ -33,6 +34,11 @@ def _show_tips(shot, prefix, tips, **options):
     """An overlay for each tip in its socket, which the game lays for each socket that is filled."""
     for (letter, slot), tip in tips.items():
         shot.overlay(f"{prefix}{letter}{slot}", show(tip), **options)
+
+
+def _answered_tips(tips):
+    """The tips that open the door, each in its socket."""
+    return show(*(tips[("ABC"[int(digit) - 1], slot)] for slot, digit in enumerate(answer("d121d"))))
 
 
 def _main_view(room, cold, hot, door_tips):
@@ -80,6 +86,8 @@ def _door(room, tips):
         "pondLock",
         turn("bedroomDoor.leaf", z=1.5),
     )
+    # The door is unlocked with the tips in their sockets; once it swings, the glass turns them from view.
+    shut.patch("121doorUnlocked", _answered_tips(tips))
     shut.variant("121doorOpen", show("bedroom"), turn("bedroomDoor.leaf", z=78))
     # Under the glass, the tips already laid show in the shut views too.
     _show_tips(shut, "121doorTip", tips)
