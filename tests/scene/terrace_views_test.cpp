@@ -61,9 +61,16 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open"},
         {"01", {"01shelf"}, "01sBoxOpen", "01shelf_boxOpen", {"01shelfOpen"}},
         {"01", {"01shelf"}, "01sLidOpen", "01shelf_lidOpen", {"01shelfOpen"}},
-        {"01", {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sLid"}, "01sBoxOpen", "01sLid_boxOpen", {"01shelfOpen"}},
-        {"01", {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sLid", "btnDetail_01sLidOpen"}, "01sBoxOpen",
-         "01sLidOpen_boxOpen", {"01shelfOpen", "01sLidOpen"}},
+        {"01",
+         {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sLid"},
+         "01sBoxOpen",
+         "01sLid_boxOpen",
+         {"01shelfOpen"}},
+        {"01",
+         {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sLid", "btnDetail_01sLidOpen"},
+         "01sBoxOpen",
+         "01sLidOpen_boxOpen",
+         {"01shelfOpen", "01sLidOpen"}},
         {"01", {"01eq"}, "01eqOpen", "01eqOpen"},
         {"01", {}, "01eqUpOpenSetBattery", "01_eqOn"},
         {"01", {"01eq"}, "01eqUpOpenSetBattery", "01eq_on"},
@@ -181,7 +188,8 @@ TEST_F(TerraceViews, TheLitGrillStandsOpenInItsCloseUp) {
 }
 
 // The pots by the front door, by the barbecue and on its counter, the door at the top of the stairs, and the
-// basket and the fern on the tall cupboard answer a tap, leave the view as it was, and Back still leads where it led from that view.
+// basket and the fern on the tall cupboard answer a tap, leave the view as it was, and Back still leads where
+// it led from that view.
 TEST_F(TerraceViews, QuietThingsSaySoWhenTapped) {
     struct Quiet {
         const char* view;
@@ -190,12 +198,13 @@ TEST_F(TerraceViews, QuietThingsSaySoWhenTapped) {
         const char* says;
         const char* backTo;  // The close-up that Back leads to, or empty for the main view.
     };
-    const Quiet things[] = {{"00", {"00door"}, "00doorPotEvent", "Just a flower pot.", ""},
-                            {"03", {"03C"}, "03CPotEvent", "Just a flower pot.", ""},
-                            {"03", {"03C", "btnDetail_03lid"}, "03lidPotEvent", "Just a flower pot.", "03C"},
-                            {"00", {"00L", "btnDetail_00stairUp"}, "00stairUpDoorOperate", "It won't open.", "00L"},
-                            {"01", {"01shelf"}, "01shelfBasketOperate", "It's empty.", "01shelf"},
-                            {"01", {"01shelf"}, "01shelfPotOperate", "Just a flower pot.", "01shelf"}};
+    const Quiet things[] = {
+        {"00", {"00door"}, "00doorPotEvent", "Just a flower pot.", ""},
+        {"03", {"03C"}, "03CPotEvent", "Just a flower pot.", ""},
+        {"03", {"03C", "btnDetail_03lid"}, "03lidPotEvent", "Just a flower pot.", "03C"},
+        {"00", {"00L", "btnDetail_00stairUp"}, "00stairUpDoorOperate", "It won't open.", "00L"},
+        {"01", {"01shelf"}, "01shelfBasketOperate", "It's empty.", "01shelf"},
+        {"01", {"01shelf"}, "01shelfPotOperate", "Just a flower pot.", "01shelf"}};
     // The tile is taken from the stairs, so that their close-up is the one without it.
     KQD::set("GetStaiUpStar");
     for (const Quiet& thing : things) {
