@@ -15,10 +15,11 @@ void pictureSide() {
 }
 
 /// The letter box stands on the desk in view of the drawer, so the drawer's close-up shows it open once it
-/// is.
+/// is; the sheet of paper on the desk says what it is.
 void deskDrawer() {
     KQ_4Ga_DetailSql::DetailSCRIPT("160drw");
     if (!No("160boxOpen")) overlay("160drwBox");
+    spot(Area{395, 505, 600, 548}, "160drwPaper");
 }
 
 void magnify(const std::string& picture) {
@@ -30,6 +31,7 @@ void magnify(const std::string& picture) {
 // clang-format off
 const Scripts makeDetailView_Room160 = {
     {"160drw",   deskDrawer},
+    {"160drwPaper", [] { message("ただの白紙だ。"); }},
     {"160drwUp", [] { layer("chromeBrushed"); dials(d160drw_0, {{160, 375}, {375, 375}, {590, 375}}, 180); }},
     {"160pic",   [] { layer("160pic"); spots({"160pic1", "160pic2", "160pic3", "160pic4"}); }},
     {"160pic1",  [] { magnify("1"); }},

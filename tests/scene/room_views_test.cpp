@@ -153,6 +153,7 @@ TEST_F(RoomViews, QuietThingsAnswerATap) {
         {2, 0, "20wallShelfCupsOperate", "It's empty.", "", {"20wallShelf"}},
         {4, 0, "40hatBoxesOperate", "It won't open.", "", {"40hatBoxes"}},
         {2, 1, "21vaseOperate", "It's empty.", "", {"21vase"}},
+        {16, 0, "160drwPaper", "Just a blank sheet.", "", {"160drw"}},
         {2, 0, "20refDrawerOperate", "It's empty.", "20bar", {"20bar", "20ref", "20refOpen", "20refRefOpen"}},
     };
     // The cupboards stand open, so that what they hold can be reached, and the picture whose back points to
