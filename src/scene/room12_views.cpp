@@ -56,6 +56,11 @@ void lowerCupboardInside() {
 
 // clang-format off
 const Scripts makeDetailView_Room120 = {
+    // Its row lays the lily box, shut or open; open, it shows the cord inside until the cord is taken.
+    {"120box", [] {
+         KQ_4Ga_DetailSql::DetailSCRIPT("120box");
+         if (!No("120boxOpen") && No("_code")) overlay("120box_code");
+     }},
     {"120BoLOpen",   lowerCupboardInside},
     {"120BoLPlates", [] { message("ここは変化しない。"); }},
     {"120BoLPot",    [] { message("空っぽだ。"); }},

@@ -81,7 +81,11 @@ def _drawer(room):
 def _lily_box(room):
     view = frame("lilyBox", yaw=10, pitch=16, fill=0.74)
     shut = locked(room, "120box", view, "lilyBox", "lilyLock", turn("lilyBox.lid", x=-3))
-    shut.overlay("120boxOpened", solved("lilyLock"), turn("lilyBox.lid", x=-100))
+    cord = put("code", "lilyBox.inside", at=(-0.01, 0, 0.075), turn=(25, 0, 0), scale=1.5)
+    # Opened, the box shows the cord inside until it is taken.
+    shut.overlay("120boxOpened", solved("lilyLock"), turn("lilyBox.lid", x=-100)).overlay(
+        "120box_code", show(cord), margin=12
+    )
     room.shot("120boxUp", pad_camera("lilyLock"), blank("lilyLock"))
     above = beside("lilyBox", (0.06, -0.68, 0.86), (0, 0, 0.27))
     opened = room.shot(
@@ -91,7 +95,7 @@ def _lily_box(room):
         turn("lilyBox.lid", x=-100),
         lit(above, "lilyBox.inside", 2.5),
     )
-    opened.lying("_code", put("code", "lilyBox.inside", at=(-0.01, 0, 0.075), turn=(25, 0, 0), scale=1.5))
+    opened.lying("_code", cord)
 
 
 def _wall_cupboard(room):
