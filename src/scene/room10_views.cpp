@@ -109,6 +109,7 @@ void openHatch() {
     spots({"101liEq", "101memo"});
     lying("_spana");
     if (!No("101liEqOpen")) overlay("101lidOpenLocker");
+    if (!No("101liEqOpen") && No("_potOpen")) overlay("101lidOpenKettle");
     if (!No("101memoWritten")) overlay("101lidOpenMemo");
 }
 

@@ -42,7 +42,7 @@ def _locker(room, store):
     view = look(locker, (-0.02, -0.13, 0.235), (0, -0.9, 0.22), 64)
     shut = locked(room, "101liEq", view, door, k.part(locker, "pad"), turn(door, z=-3))
     shut.variant("101liEqOpen", turn(door, z=-95)).lying("_potOpen", kettle)
-    return locker
+    return locker, kettle
 
 
 def _memo(room, store):
@@ -71,12 +71,15 @@ def _store(room, box_opened):
     face = world(plate, (0, -0.008, 0))
     room.shot("101lidUp", face_on(face, bunker.PLATE_WIDTH, face - world(plate), BEAN_PLATE))
     with room.given(lifted):
-        locker = _locker(room, store)
+        locker, kettle = _locker(room, store)
         pad = _memo(room, store)
         spots = {"101liEq": locker, "101memo": pad}
         opened = room.shot("101lidOpen", look(store, (0, 0, 0.56), (0, -1.4, 0.75), 48), spots=spots)
         opened.lying("_spana", spanner)
-        opened.overlay("101lidOpenLocker", turn(k.part(locker, "door"), z=-95))
+        # Opened, the locker shows the kettle inside until it is taken.
+        opened.overlay("101lidOpenLocker", turn(k.part(locker, "door"), z=-95)).overlay(
+            "101lidOpenKettle", show(kettle), margin=12
+        )
         opened.overlay("101lidOpenMemo", rubbed(pad))
     # Declared after the store's inside, so that the open lid shows the locker and the memo in it, as they stand.
     inside = shut.overlay("101lidOpened", lifted)
