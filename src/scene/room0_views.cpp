@@ -192,6 +192,16 @@ void balloonMachine() {
     if (!No("_key01sh")) overlay("01eqReOpen");
 }
 
+/// In a view of the open cupboard, whose overlays are named `prefix` and what they show: the lighthouse
+/// locker open with its net until taken, and the tree box open.
+void lockersAsTheyStand(const std::string& prefix) {
+    if (Yes("01sLidOpen")) {
+        overlay(prefix + "lidOpen");
+        if (No("_barNet")) overlay(prefix + "lidNet");
+    }
+    if (Yes("01sBoxOpen")) overlay(prefix + "boxOpen");
+}
+
 /// Its row lays the tall cupboard, locked or open; once open, what is inside shows as it stands.
 void tallCupboard() {
     KQ_4Ga_DetailSql::DetailSCRIPT("01shelf");
@@ -199,11 +209,7 @@ void tallCupboard() {
     spots({"01shelfBasketOperate", "01shelfPotOperate"});
     if (No("01shelfOpen")) return;
     if (No("_brush")) overlay("01shelf_brush");
-    if (Yes("01sLidOpen")) {
-        overlay("01shelf_lidOpen");
-        if (No("_barNet")) overlay("01shelf_lidNet");
-    }
-    if (Yes("01sBoxOpen")) overlay("01shelf_boxOpen");
+    lockersAsTheyStand("01shelf_");
 }
 
 /// Its rows lay the lighthouse locker, shut or open; the tree box beside it shows open once it is.
@@ -215,11 +221,7 @@ void lighthouseLocker(const std::string& tag) {
 void openLocker() {
     layer("01shelfOpen");
     spots({"01sLid", "01sBox", "01sToy", "01sMark"});
-    if (Yes("01sLidOpen")) {
-        overlay("01shelfOpen_lidOpen");
-        if (No("_barNet")) overlay("01shelfOpen_lidNet");
-    }
-    if (Yes("01sBoxOpen")) overlay("01shelfOpen_boxOpen");
+    lockersAsTheyStand("01shelfOpen_");
     lying("_brush");
 }
 
