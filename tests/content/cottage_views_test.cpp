@@ -115,6 +115,9 @@ TEST_F(CottageViews, LookOpenOnceTheirFlagIsSet) {
         {"121", "121doorUp0"},
         {"121door", "121doorUp0"},
         {"121doorUp", "121doorUp0"},
+        // What an opened lock holds lies in it until it is taken.
+        {"120box", "_code", "120boxOpen"},
+        {"101lidOpen", "_potOpen", "101liEqOpen"},
     };
     for (const Case& c : cases) {
         // A screen that changed by itself would make the comparison below pass for nothing.
