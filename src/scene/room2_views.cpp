@@ -45,10 +45,17 @@ void snowCabinet() {
     if (!No("20boxOpen")) overlay("20shelf_20boxOpen");
 }
 
+/// Its row lays the abacus box, shut or open; open, it shows the key inside until the key is taken.
+void abacusBox() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("20box");
+    if (!No("20boxOpen") && No("_key20r")) overlay("_key20r");
+}
+
 // clang-format off
 const Scripts makeDetailView_Room20 = {
     {"20bar", barCounter},
     {"20shelf", snowCabinet},
+    {"20box", abacusBox},
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
      }},

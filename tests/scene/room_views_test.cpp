@@ -134,6 +134,22 @@ TEST_F(RoomViews, TheOpenSnowCabinetShowsTheAbacusBoxOpenOnceSolved) {
     EXPECT_TRUE(look());
 }
 
+// The key lies in the opened abacus box, seen from outside as from inside, until it is taken.
+TEST_F(RoomViews, TheOpenAbacusBoxShowsItsKeyUntilTaken) {
+    const auto look = [this] {
+        face(2, 0);
+        press({"20box"});
+        EXPECT_EQ(picture(), "20box");
+        return std::pair{shows(KQ_4Ga_Detail::currentLayer(), "20boxOpen"),
+                         shows(KQ_4Ga_Detail::currentLayer(), "_key20r")};
+    };
+    EXPECT_EQ(look(), std::pair(false, false));
+    KQD::set("20boxOpen");
+    EXPECT_EQ(look(), std::pair(true, true));
+    KQD::set("_key20r");
+    EXPECT_EQ(look(), std::pair(true, false));
+}
+
 // What looks as if it could be handled answers a tap, and Back then leaves as from the view it lies in.
 TEST_F(RoomViews, QuietThingsAnswerATap) {
     // The way starts at a spot of the main view; the rest of it, and the thing, are spots of close-ups.
