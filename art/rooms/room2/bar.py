@@ -96,7 +96,8 @@ def _cupboard_shots(room, cupboard):
     key = lay("key20r", 0.15, k.group("key", (0, -0.045, 0), (0, 90, 0), parent=lock), turn=(0, 0, 90))
     hide(key)()
     room.shot("20refUp", frame(lock, yaw=28, pitch=10, fill=0.45)).overlay("20refUpSet", show(key))
-    shut.variant("20refOpen", door_swung(cupboard), lit_inside(front, 4))
+    # The fridge inside stands ajar, so that it reads as one to open, and as opened when come back to.
+    shut.variant("20refOpen", door_swung(cupboard), turn(door, z=45), lit_inside(front, 4))
 
     near = frame(fridge, yaw=-4, pitch=18, fill=0.94)
     with room.given(door_swung(cupboard), turn(door, z=100)):
