@@ -73,7 +73,7 @@ const Scripts playEvent_00 = {
 const Scripts playEvent_01 = {
     {"01doorOpen", [] {
          barsIn();
-         delayViewAndSE(0.5, "01door", 0, "UnLock06");
+         delayViewAndSE(0.5, "01doorUnlocked", 0, "UnLock06");
          delayViewAndSE(1.5, "01doorOpen", 1, "OpenDoor1");
          delayMoveRoom(2.5, "20");
          barsOut(2.5);

@@ -1,6 +1,7 @@
 """The living room's door, which opens for three coins in the right rings."""
 
 import kit as k
+from workshop import answer
 from workshop.studio import camera, decal, face_on, show, turn
 
 from . import scenery
@@ -53,17 +54,25 @@ def build(room, x):
     inside = concealed(scenery.glimpse("#f6ead2", k.planks(), at=(x, 0, 0)))
     k.sofa(material=k.fabric("#3f8f8f"), pillows=[k.fabric("#f0c060")] * 2, at=(0, 2.6, 0), parent=inside)
 
+    coins = [
+        concealed(lay("coin", 82 * UNIT, _on_panel(slot, -0.019), k.FACING, panel, centred=True))
+        for slot in SLOTS
+    ]
+    # The door unlocks for the coins in their rings, so the pictures of its unlocking and opening show them
+    # there, under the lifted cover.
+    paid = [turn(cover, x=-172), *(show(coin) for coin, filled in zip(coins, answer("d01d")) if filled == "1")]
     view = camera((x + 0.15, -2.1, 1.35), (x, 0, 1.1), lens=30, level=True)
-    opened = [turn(leaf, z=78), show(inside)]
-    locked(room, "01door", view, leaf, panel, turn(leaf, z=2)).variant("01doorOpen", opened)
+    opened = [turn(leaf, z=78), show(inside), *paid]
+    shut = locked(room, "01door", view, leaf, panel, turn(leaf, z=2))
+    shut.patch("01doorUnlocked", paid)
+    shut.variant("01doorOpen", opened)
     room.shot(
         "01doorEq0", camera(world(panel, (0.2, -1.1, 0.1)), world(panel), lens=50), spots={"cover": cover}
     )
     pad = room.shot(
         "01doorEqUp", face_on(world(panel, (0, -0.015, 0)), width, rectangle=PANEL), turn(cover, x=-172)
     )
-    for number, slot in enumerate(SLOTS, 1):
-        coin = concealed(lay("coin", 82 * UNIT, _on_panel(slot, -0.019), k.FACING, panel, centred=True))
+    for number, coin in enumerate(coins, 1):
         pad.overlay(f"01doorEq{number}", show(coin), margin=10)
     room.flat("01doorEqEnt", enter_key(ENTER[0], 750 - ENTER[1], "#1f9a9c"), (750, 750))
     return door, opened
