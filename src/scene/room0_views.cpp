@@ -115,6 +115,7 @@ void dive() {
 
 // clang-format off
 const Scripts makeDetailView_Room00 = {
+    {"00sBox",    [] { holding("00sBox", "_coinA", "00sBox_coinA"); }},
     {"00shelf",   yellowCabinet},
     {"00shelfUp", [] {
          KQ_Debug::Log("[KQ] tagName: 00shelfUp ");
@@ -227,6 +228,7 @@ void openLocker() {
 
 // clang-format off
 const Scripts makeDetailView_Room01 = {
+    {"01sBox",    [] { holding("01sBox", "_coinB", "01sBox_coinB"); }},
     {"01picMain", [] { layer("01pic"); set("01picWatch"); }},
     {"01doorUp",  [] { closeUp("01doorEq0", "01doorEqUp"); }},
     {"01doorEqUp", [] {
@@ -334,6 +336,8 @@ void sixButtonBox() {
 
 // clang-format off
 const Scripts makeDetailView_Room03 = {
+    {"03box",   [] { holding("03box", "_coinC", "03box_coinC"); }},
+    {"03lBox",  [] { holding("03lBox", "_key00", "03lBox_key00"); }},
     {"03bbqEq", [] {
          SetTouchChangeFontBtn_NoCnt(d03be_0, {"chromeBrushed", kDigits, 100},
                                      {.x = 60, .y = 485, .h = 220, .rows = 3});

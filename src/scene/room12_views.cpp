@@ -56,11 +56,7 @@ void lowerCupboardInside() {
 
 // clang-format off
 const Scripts makeDetailView_Room120 = {
-    // Its row lays the lily box, shut or open; open, it shows the cord inside until the cord is taken.
-    {"120box", [] {
-         KQ_4Ga_DetailSql::DetailSCRIPT("120box");
-         if (!No("120boxOpen") && No("_code")) overlay("120box_code");
-     }},
+    {"120box",       [] { holding("120box", "_code", "120box_code"); }},
     {"120BoLOpen",   lowerCupboardInside},
     {"120BoLPlates", [] { message("ここは変化しない。"); }},
     {"120BoLPot",    [] { message("空っぽだ。"); }},
@@ -209,6 +205,7 @@ void plugInOrTakeKettle() {
 
 // clang-format off
 const Scripts makeDetailView_Room121 = {
+    {"121shBox", [] { holding("121shBox", "_suitUra2", "121shBox_suitUra2"); }},
     {"121door", [] {
          layer("121door");
          if (No("121doorOpen")) {

@@ -30,6 +30,7 @@ void magnify(const std::string& picture) {
 
 // clang-format off
 const Scripts makeDetailView_Room160 = {
+    {"160box", [] { holding("160box", "_suitUra3", "160box_suitUra3"); }},
     {"160drw",   deskDrawer},
     {"160drwPaper", [] { message("ただの白紙だ。"); }},
     {"160drwUp", [] { layer("chromeBrushed"); dials(d160drw_0, {{160, 375}, {375, 375}, {590, 375}}, 180); }},

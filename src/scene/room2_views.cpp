@@ -45,17 +45,11 @@ void snowCabinet() {
     if (!No("20boxOpen")) overlay("20shelf_20boxOpen");
 }
 
-/// Its row lays the abacus box, shut or open; open, it shows the key inside until the key is taken.
-void abacusBox() {
-    KQ_4Ga_DetailSql::DetailSCRIPT("20box");
-    if (!No("20boxOpen") && No("_key20r")) overlay("_key20r");
-}
-
 // clang-format off
 const Scripts makeDetailView_Room20 = {
     {"20bar", barCounter},
     {"20shelf", snowCabinet},
-    {"20box", abacusBox},
+    {"20box", [] { holding("20box", "_key20r", "_key20r"); }},
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
      }},
@@ -116,6 +110,7 @@ void compassCabinet() {
 
 // clang-format off
 const Scripts makeDetailView_Room21 = {
+    {"21box",      [] { holding("21box", "_orbC", "_orbC"); }},
     {"21L",        compassCabinet},
     {"21tv",       [] { closeUp("21tv", "21tvRemote"); }},
     {"21tvRemote", [] { if (use("p_remote")) playEvent("21tvOn"); }},

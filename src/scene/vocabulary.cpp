@@ -4,6 +4,7 @@
 #include "core/layout.h"
 #include "engine/tween.h"
 #include "play/items.h"
+#include "scene/detail_table.h"
 #include "scene/stored_areas.h"
 
 namespace vocabulary {
@@ -85,6 +86,11 @@ void lying(const std::string& pickupTag) {
     if (!No(pickupTag)) return;
     overlay(pickupTag);
     spot(pickupTag);
+}
+
+void holding(const std::string& tag, const std::string& pickupTag, const std::string& picture) {
+    KQ_4Ga_DetailSql::DetailSCRIPT(tag);
+    if (!No(tag + "Open") && No(pickupTag)) overlay(picture);
 }
 
 void twinkle(Point at) {

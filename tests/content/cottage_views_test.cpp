@@ -118,6 +118,10 @@ TEST_F(CottageViews, LookOpenOnceTheirFlagIsSet) {
         // What an opened lock holds lies in it until it is taken.
         {"120box", "_code", "120boxOpen"},
         {"101lidOpen", "_potOpen", "101liEqOpen"},
+        {"101liEq", "_potOpen", "101liEqOpen"},
+        {"101box", "_key101", "101boxOpen"},
+        {"121shBox", "_suitUra2", "121shBoxOpen"},
+        {"160box", "_suitUra3", "160boxOpen"},
     };
     for (const Case& c : cases) {
         // A screen that changed by itself would make the comparison below pass for nothing.

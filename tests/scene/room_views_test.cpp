@@ -134,20 +134,45 @@ TEST_F(RoomViews, TheOpenSnowCabinetShowsTheAbacusBoxOpenOnceSolved) {
     EXPECT_TRUE(look());
 }
 
-// The key lies in the opened abacus box, seen from outside as from inside, until it is taken.
-TEST_F(RoomViews, TheOpenAbacusBoxShowsItsKeyUntilTaken) {
-    const auto look = [this] {
-        face(2, 0);
-        press({"20box"});
-        EXPECT_EQ(picture(), "20box");
-        return std::pair{shows(KQ_4Ga_Detail::currentLayer(), "20boxOpen"),
-                         shows(KQ_4Ga_Detail::currentLayer(), "_key20r")};
+// What lies in an opened box shows in the box's own close-up, as in its opened view, until it is taken.
+TEST_F(RoomViews, OpenBoxesShowWhatTheyHoldUntilItIsTaken) {
+    struct Case {
+        int room, dir;
+        Names way;         // From the main view to the box's close-up,
+        const char* view;  // which is this.
+        const char* open;  // The box's flag once open, and its overlay;
+        const char* opened;
+        const char* taken;  // the item's flag once taken, and its overlay.
+        const char* lying;
+        Names given = {};  // Flags that the way in needs.
     };
-    EXPECT_EQ(look(), std::pair(false, false));
-    KQD::set("20boxOpen");
-    EXPECT_EQ(look(), std::pair(true, true));
-    KQD::set("_key20r");
-    EXPECT_EQ(look(), std::pair(true, false));
+    const Case cases[] = {
+        {2, 0, {"20box"}, "20box", "20boxOpen", "20boxOpen", "_key20r", "_key20r"},
+        {2,
+         1,
+         {"21box0Set", "btnDetail_21box0SetOperate"},
+         "21box",
+         "21boxOpen",
+         "21boxOpen",
+         "_orbC",
+         "_orbC",
+         {"21box0Set"}},
+    };
+    for (const Case& box : cases) {
+        const auto look = [&] {
+            face(box.room, box.dir);
+            for (const std::string& name : box.way) press({name});
+            EXPECT_EQ(picture(), box.view) << box.open;
+            return std::pair{shows(KQ_4Ga_Detail::currentLayer(), box.opened),
+                             shows(KQ_4Ga_Detail::currentLayer(), box.lying)};
+        };
+        for (const std::string& flag : box.given) KQD::set(flag);
+        EXPECT_EQ(look(), std::pair(false, false)) << box.open;
+        KQD::set(box.open);
+        EXPECT_EQ(look(), std::pair(true, true)) << box.open;
+        KQD::set(box.taken);
+        EXPECT_EQ(look(), std::pair(true, false)) << box.open;
+    }
 }
 
 // What looks as if it could be handled answers a tap, and Back then leaves as from the view it lies in.

@@ -140,13 +140,38 @@ TEST_F(TerraceViews, WhatLiesInsideLeavesOnceTaken) {
         const char* open;    // and its overlay.
         const char* taken;   // The item's flag once taken,
         const char* lying;   // and the overlay that shows it until then.
+        Names given = {};    // Flags that the way in needs.
     };
     const Case cases[] = {
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open", "_brush", "01shelf_brush"},
         {"00", {"00door", "btnDetail_00eq0"}, "00eqOpen", "00eq0_open", "_battery", "00eq0_battery"},
         {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open", "_pieceA", "00shelf_pieceA"},
+        // The coin caskets and the food box, seen from their own close-ups before their opened views.
+        {"00",
+         {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen", "btnDetail_00sBox"},
+         "00sBoxOpen",
+         "00sBox_open",
+         "_coinA",
+         "00sBox_coinA",
+         {"00shelfOpen"}},
+        {"01",
+         {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sBox"},
+         "01sBoxOpen",
+         "01sBox_open",
+         "_coinB",
+         "01sBox_coinB",
+         {"01shelfOpen"}},
+        {"03", {"03table", "btnDetail_03box"}, "03boxOpen", "03box_open", "_coinC", "03box_coinC"},
+        {"03",
+         {"03C", "btnDetail_03lidSet", "btnDetail_03lidOpen", "btnDetail_03lBox"},
+         "03lBoxOpen",
+         "03lBox_open",
+         "_key00",
+         "03lBox_key00",
+         {"03lidSet", "03lidOpen"}},
     };
     for (const Case& row : cases) {
+        for (const std::string& flag : row.given) KQD::set(flag);
         KQD::set(row.opened);
         lookFrom(row.view, row.closer);
         EXPECT_TRUE(shown(row.lying)) << row.lying << " before " << row.taken;
@@ -156,6 +181,7 @@ TEST_F(TerraceViews, WhatLiesInsideLeavesOnceTaken) {
         EXPECT_FALSE(shown(row.lying)) << row.lying << " after " << row.taken;
         KQD::setIt(row.taken, 0);
         KQD::setIt(row.opened, 0);
+        for (const std::string& flag : row.given) KQD::setIt(flag, 0);
     }
 }
 

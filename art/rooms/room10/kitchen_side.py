@@ -100,6 +100,7 @@ def _tulip_box(room):
     solved = decal(drawings.tulips_face(answer("d101b")), 0.275, (0, -0.001, 0.005), parent=k.part(box, "pad"))
     hide(solved)()
     shut.overlay("101boxOpened", opened_box(box), show(solved))
+    shut.overlay("101box_key101", opened_box(box), show(solved), show(key))
     opened = room.shot(
         "101boxOpen", look(box, (0, -0.02, 0.27), (-0.12, -0.68, 0.55), 54), opened_box(box), show(solved)
     )

@@ -188,9 +188,9 @@ def _lens_box(room):
     opened = room.shot(
         "121shBoxOpen", beside("lensBox", (-0.06, -0.42, 0.6), (0, 0, 0.165)), turn("lensBox.lid", x=-100)
     )
-    opened.lying(
-        "_suitUra2", put("suitUra2", "lensBox.inside", at=(0, 0.01, 0.03), turn=(28, 0, 0), scale=1.7)
-    )
+    token = put("suitUra2", "lensBox.inside", at=(0, 0.01, 0.03), turn=(28, 0, 0), scale=1.7)
+    opened.lying("_suitUra2", token)
+    shut.overlay("121shBox_suitUra2", show(lens), move(lens, y=0.003), turn("lensBox.lid", x=-100), show(token))
 
 
 def declare(room):
