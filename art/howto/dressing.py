@@ -55,8 +55,8 @@ def zoomed(screen, rect, picture):
 
 def lying(screen, picture, foot, side, shadow):
     """Stands a prop's picture, `side` pixels wide, on a surface of the screen at the point `foot`, in place, and
-    returns the middle of the prop. Its shadow falls away from the light, given as the shadow's direction in
-    widths of the prop."""
+    returns the middle of the prop. Its shadow falls away from the light: `shadow` is where the shadow's middle
+    lies from the foot, in widths of the prop."""
     alpha = np.asarray(picture.getchannel("A"))
     rows = np.nonzero(alpha.max(axis=1) > 128)[0]
     columns = np.nonzero(alpha.max(axis=0) > 128)[0]
@@ -65,11 +65,23 @@ def lying(screen, picture, foot, side, shadow):
     left, top = x - (columns[0] + columns[-1] + 1) / 2 * scale, y - (rows[-1] + 1) * scale
     shade = Image.new("L", screen.size, 0)
     draw = ImageDraw.Draw(shade)
-    # A soft shadow cast away from the light, and a dark one where the prop touches.
-    dx, dy = shadow[0] * side, shadow[1] * side
-    draw.ellipse((x + dx - side * 0.75, y + dy - side * 0.16, x + dx + side * 0.55, y + dy + side * 0.12), 90)
-    draw.ellipse((x - side * 0.4, y - side * 0.07, x + side * 0.4, y + side * 0.05), 200)
-    shade = shade.filter(ImageFilter.GaussianBlur(side * 0.06))
+    # A soft shadow cast away from the light, joined to a dark one where the prop touches, a little behind its
+    # outline's foot, since the surface is seen from above.
+    cast = (x + shadow[0] * side, y + shadow[1] * side)
+    for (middle_x, middle_y), (half_width, half_height), darkness in (
+        (cast, (0.6, 0.14), 110),
+        ((x, y - 0.06 * side), (0.42, 0.1), 200),
+    ):
+        draw.ellipse(
+            (
+                middle_x - half_width * side,
+                middle_y - half_height * side,
+                middle_x + half_width * side,
+                middle_y + half_height * side,
+            ),
+            darkness,
+        )
+    shade = shade.filter(ImageFilter.GaussianBlur(side * 0.05))
     screen.paste(Image.composite(Image.eval(screen, lambda value: value * 0.45), screen, shade))
     layer = screen.convert("RGBA")
     size = (round(picture.width * scale), round(picture.height * scale))
