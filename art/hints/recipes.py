@@ -57,9 +57,16 @@ def view(key, *marked, over=()):
     return image
 
 
-def lying(key, name):
-    """A close-up with the item that lies in it, ringed."""
-    return view(key, f"_{name}", over=f"_{name}")
+def lying(key, name, over=""):
+    """A close-up with the item that lies in it, ringed; `over` is all that the game lays there, in its order."""
+    laid = over.split()
+    return view(key, f"_{name}", over=" ".join(laid if f"_{name}" in laid else [*laid, f"_{name}"]))
+
+
+@recipe
+def twinkling(place, x, y):
+    """A close-up with the game's twinkle on x, y (y up), as large as it grows."""
+    return lay(place(), made.picture("blink"), x, y, 0.09)
 
 
 @recipe
@@ -102,9 +109,9 @@ def items(*names):
     return image
 
 
-def left_behind(room, key, name):
+def left_behind(room, key, name, over=""):
     """The three pictures of a step that only asks for an item to be picked up."""
-    return room, lying(key, name), lying(key, name)
+    return room, lying(key, name, over), lying(key, name, over)
 
 
 def unlock(key, room, keyhole):
@@ -112,6 +119,6 @@ def unlock(key, room, keyhole):
     return item(key), room, using(key, keyhole)
 
 
-def beside(clue, lock):
-    """A clue next to the lock that it opens."""
-    return together(view(clue), view(lock))
+def beside(clue, lock, over=None):
+    """A clue next to the lock that it opens, with the lock's overlays."""
+    return together(view(clue), view(lock, over=over))
