@@ -115,7 +115,7 @@ void openHatch() {
 
 // clang-format off
 const Scripts makeDetailView_Room101 = {
-    {"101liEq", [] { holding("101liEq", "_potOpen", "_potOpen"); }},
+    {"101liEq", [] { holding("101liEq", "_potOpen", "101liEq_potOpen"); }},
     {"101box",  [] { holding("101box", "_key101", "101box_key101"); }},
     {"101fence", [] {
          layer("101fence");

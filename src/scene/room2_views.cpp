@@ -20,6 +20,8 @@ void ajarOnceOpen(std::initializer_list<std::pair<const char*, const char*>> fla
 void barSide() {
     mainSpots({"20shelf", "20box", "20book", "20bar", "20wallShelf"});
     ajarOnceOpen({{"20shelfOpen", "20_shelfAjar"}, {"20boxOpen", "20_boxAjar"}, {"20refOpen", "20_refAjar"}});
+    // The key lies in the open abacus box, from across the room too, until it is taken.
+    if (!No("20boxOpen") && No("_key20r")) mainOverlay("20_boxKey");
     // The cooler on the bar holds the ice, then frosts over, as its close-up shows.
     if (Yes("20cooler2")) {
         mainOverlay("20_cooler2");
@@ -49,7 +51,7 @@ void snowCabinet() {
 const Scripts makeDetailView_Room20 = {
     {"20bar", barCounter},
     {"20shelf", snowCabinet},
-    {"20box", [] { holding("20box", "_key20r", "_key20r"); }},
+    {"20box", [] { holding("20box", "_key20r", "20box_key20r"); }},
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
      }},
@@ -110,7 +112,7 @@ void compassCabinet() {
 
 // clang-format off
 const Scripts makeDetailView_Room21 = {
-    {"21box",      [] { holding("21box", "_orbC", "_orbC"); }},
+    {"21box",      [] { holding("21box", "_orbC", "21box_orbC"); }},
     {"21L",        compassCabinet},
     {"21tv",       [] { closeUp("21tv", "21tvRemote"); }},
     {"21tvRemote", [] { if (use("p_remote")) playEvent("21tvOn"); }},

@@ -90,7 +90,10 @@ void lying(const std::string& pickupTag) {
 
 void holding(const std::string& tag, const std::string& pickupTag, const std::string& picture) {
     KQ_4Ga_DetailSql::DetailSCRIPT(tag);
-    if (!No(tag + "Open") && No(pickupTag)) overlay(picture);
+    if (No(tag + "Open") || !No(pickupTag)) return;
+    // Named as the item's own overlay is, so that taking the item takes it away.
+    addPartsAtDetail(picture, 'p' + pickupTag);
+    spot(pickupTag);
 }
 
 void twinkle(Point at) {

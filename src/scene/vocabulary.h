@@ -73,8 +73,8 @@ void spot(Area area, const std::string& tag);
 /// Shows the item with its pickup spot until it has been taken.
 void lying(const std::string& pickupTag);
 /// A box's close-up as its row lays it, shut or open (its flag is the tag followed by "Open"). Open, it shows
-/// the item inside, in `picture`, until the item is taken from the box's own opened view, so that nobody
-/// takes a full box for an emptied one.
+/// the item inside, in `picture`, with its pickup spot, until the item is taken, here or in the box's own
+/// opened view: so that nobody takes a full box for an emptied one, nor a tap on the item for a lost one.
 void holding(const std::string& tag, const std::string& pickupTag, const std::string& picture);
 void twinkle(Point at);
 void go(const std::string& tag);

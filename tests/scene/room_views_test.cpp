@@ -45,7 +45,7 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
         {4, 1, "41ROpen", "41_RAjar"},         {4, 1, "41boxOpenOpen", "41_boxOpen"},
         {2, 1, "21boxOpen", "21_chestOpen"},   {2, 0, "20refOpen", "20_refAjar"},
         {2, 1, "21tvOnWatch", "21_tvOn"},      {2, 0, "20cooler1", "20_cooler1"},
-        {2, 0, "20cooler2", "20_cooler2"},
+        {2, 0, "20cooler2", "20_cooler2"},     {2, 0, "20boxOpen", "20_boxKey"},
     };
     for (const Case& lock : cases) {
         KQD::setIt(lock.opened, 0);
@@ -147,16 +147,11 @@ TEST_F(RoomViews, OpenBoxesShowWhatTheyHoldUntilItIsTaken) {
         Names given = {};  // Flags that the way in needs.
     };
     const Case cases[] = {
-        {2, 0, {"20box"}, "20box", "20boxOpen", "20boxOpen", "_key20r", "_key20r"},
-        {2,
-         1,
-         {"21box0Set", "btnDetail_21box0SetOperate"},
-         "21box",
-         "21boxOpen",
-         "21boxOpen",
-         "_orbC",
-         "_orbC",
+        // clang-format off
+        {2, 0, {"20box"}, "20box", "20boxOpen", "20boxOpen", "_key20r", "20box_key20r"},
+        {2, 1, {"21box0Set", "btnDetail_21box0SetOperate"}, "21box", "21boxOpen", "21boxOpen", "_orbC", "21box_orbC",
          {"21box0Set"}},
+        // clang-format on
     };
     for (const Case& box : cases) {
         const auto look = [&] {
@@ -170,6 +165,8 @@ TEST_F(RoomViews, OpenBoxesShowWhatTheyHoldUntilItIsTaken) {
         EXPECT_EQ(look(), std::pair(false, false)) << box.open;
         KQD::set(box.open);
         EXPECT_EQ(look(), std::pair(true, true)) << box.open;
+        // The item is taken where it is seen.
+        EXPECT_THAT(spots(), testing::Contains(box.taken)) << box.open;
         KQD::set(box.taken);
         EXPECT_EQ(look(), std::pair(true, false)) << box.open;
     }

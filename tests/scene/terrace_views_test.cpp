@@ -136,45 +136,37 @@ TEST_F(TerraceViews, WhatLiesInsideLeavesOnceTaken) {
     struct Case {
         const char* view;
         Names closer;
-        const char* opened;  // The flag that opened it,
-        const char* open;    // and its overlay.
-        const char* taken;   // The item's flag once taken,
-        const char* lying;   // and the overlay that shows it until then.
-        Names given = {};    // Flags that the way in needs.
+        const char* opened;      // The flag that opened it,
+        const char* open;        // and its overlay.
+        const char* taken;       // The item's flag once taken,
+        const char* lying;       // and the overlay that shows it until then.
+        Names given = {};        // Flags that the way in needs.
+        bool takenHere = false;  // Whether the item's own spot lies in this close-up.
     };
+    // clang-format off
     const Case cases[] = {
         {"01", {"01shelf"}, "01shelfOpen", "01shelf_open", "_brush", "01shelf_brush"},
         {"00", {"00door", "btnDetail_00eq0"}, "00eqOpen", "00eq0_open", "_battery", "00eq0_battery"},
         {"00", {"00L", "btnDetail_00shelf"}, "00shelfOpen", "00shelf_open", "_pieceA", "00shelf_pieceA"},
-        // The coin caskets and the food box, seen from their own close-ups before their opened views.
-        {"00",
-         {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen", "btnDetail_00sBox"},
-         "00sBoxOpen",
-         "00sBox_open",
-         "_coinA",
-         "00sBox_coinA",
-         {"00shelfOpen"}},
-        {"01",
-         {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sBox"},
-         "01sBoxOpen",
-         "01sBox_open",
-         "_coinB",
-         "01sBox_coinB",
-         {"01shelfOpen"}},
-        {"03", {"03table", "btnDetail_03box"}, "03boxOpen", "03box_open", "_coinC", "03box_coinC"},
-        {"03",
-         {"03C", "btnDetail_03lidSet", "btnDetail_03lidOpen", "btnDetail_03lBox"},
-         "03lBoxOpen",
-         "03lBox_open",
-         "_key00",
-         "03lBox_key00",
-         {"03lidSet", "03lidOpen"}},
+        // The coin caskets and the food box, seen from their own close-ups before their opened views, where the
+        // item is taken as well.
+        {"00", {"00L", "btnDetail_00shelf", "btnDetail_00shelfOpen", "btnDetail_00sBox"}, "00sBoxOpen",
+         "00sBox_open", "_coinA", "00sBox_coinA", {"00shelfOpen"}, true},
+        {"01", {"01shelf", "btnDetail_01shelfOpen", "btnDetail_01sBox"}, "01sBoxOpen", "01sBox_open", "_coinB",
+         "01sBox_coinB", {"01shelfOpen"}, true},
+        {"03", {"03table", "btnDetail_03box"}, "03boxOpen", "03box_open", "_coinC", "03box_coinC", {}, true},
+        {"03", {"03C", "btnDetail_03lidSet", "btnDetail_03lidOpen", "btnDetail_03lBox"}, "03lBoxOpen",
+         "03lBox_open", "_key00", "03lBox_key00", {"03lidSet", "03lidOpen"}, true},
     };
+    // clang-format on
     for (const Case& row : cases) {
         for (const std::string& flag : row.given) KQD::set(flag);
         KQD::set(row.opened);
         lookFrom(row.view, row.closer);
         EXPECT_TRUE(shown(row.lying)) << row.lying << " before " << row.taken;
+        if (row.takenHere) {
+            EXPECT_THAT(spots(), testing::Contains(row.taken)) << row.lying;
+        }
         KQD::set(row.taken);
         lookFrom(row.view, row.closer);
         EXPECT_TRUE(shown(row.open)) << row.open << " after " << row.taken;

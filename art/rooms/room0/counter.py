@@ -104,7 +104,7 @@ def build(room, at):
     shut.overlay("03lBox_open", turn(k.part(box, "lid"), x=LID_AJAR), solved)
     room.shot("03lBoxUp", face_on(world(lock), 0.34, rectangle=(30, 240, 720, 610)), opened)
     key = lay("key00", 0.2, (0, 0, 0), (40, 0, 0), k.part(box, "inside"))
-    shut.overlay("03lBox_key00", turn(k.part(box, "lid"), x=LID_AJAR), solved, show(key))
+    shut.overlay("03lBox_key00", turn(k.part(box, "lid"), x=LID_AJAR), solved, show(key), spots={"_key00": key})
     opening(room, "03lBox", box, ("_key00", key), opened, solved, pitch=30)
     box_open = [turn(k.part(box, "lid"), x=LID_OPEN), solved]
     shot.overlay("03lidOpen_boxOpen", box_open, margin=16)

@@ -86,6 +86,12 @@ def coin_casket(room, key, coin, box, lock, *state, pitch=16, open_pitch=38, sol
     shut = locked(room, key, camera, box, lock, turn(k.part(box, "lid"), x=-3), *state)
     shut.overlay(f"{key}_open", turn(k.part(box, "lid"), x=LID_AJAR), solved)
     # Open, with its coin still in it: the casket's own close-up shows what its opened view holds.
-    shut.overlay(f"{key}_coin{coin}", turn(k.part(box, "lid"), x=LID_AJAR), solved, show(prize))
+    shut.overlay(
+        f"{key}_coin{coin}",
+        turn(k.part(box, "lid"), x=LID_AJAR),
+        solved,
+        show(prize),
+        spots={f"_coin{coin}": prize},
+    )
     opening(room, key, box, (f"_coin{coin}", prize), *state, solved, pitch=open_pitch)
     return [turn(k.part(box, "lid"), x=LID_OPEN), solved]

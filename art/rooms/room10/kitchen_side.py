@@ -42,6 +42,7 @@ def _locker(room, store):
     view = look(locker, (-0.02, -0.13, 0.235), (0, -0.9, 0.22), 64)
     shut = locked(room, "101liEq", view, door, k.part(locker, "pad"), turn(door, z=-3))
     shut.variant("101liEqOpen", turn(door, z=-95)).lying("_potOpen", kettle)
+    shut.overlay("101liEq_potOpen", turn(door, z=-95), show(kettle), spots={"_potOpen": kettle})
     return locker, kettle
 
 
@@ -100,7 +101,7 @@ def _tulip_box(room):
     solved = decal(drawings.tulips_face(answer("d101b")), 0.275, (0, -0.001, 0.005), parent=k.part(box, "pad"))
     hide(solved)()
     shut.overlay("101boxOpened", opened_box(box), show(solved))
-    shut.overlay("101box_key101", opened_box(box), show(solved), show(key))
+    shut.overlay("101box_key101", opened_box(box), show(solved), show(key), spots={"_key101": key})
     opened = room.shot(
         "101boxOpen", look(box, (0, -0.02, 0.27), (-0.12, -0.68, 0.55), 54), opened_box(box), show(solved)
     )

@@ -84,7 +84,7 @@ def _lily_box(room):
     cord = put("code", "lilyBox.inside", at=(-0.01, 0, 0.075), turn=(25, 0, 0), scale=1.5)
     # Opened, the box shows the cord inside until it is taken.
     shut.overlay("120boxOpened", solved("lilyLock"), turn("lilyBox.lid", x=-100)).overlay(
-        "120box_code", show(cord), margin=12
+        "120box_code", show(cord), margin=12, spots={"_code": cord}
     )
     room.shot("120boxUp", pad_camera("lilyLock"), blank("lilyLock"))
     above = beside("lilyBox", (0.06, -0.68, 0.86), (0, 0, 0.27))

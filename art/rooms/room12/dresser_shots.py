@@ -190,7 +190,14 @@ def _lens_box(room):
     )
     token = put("suitUra2", "lensBox.inside", at=(0, 0.01, 0.03), turn=(28, 0, 0), scale=1.7)
     opened.lying("_suitUra2", token)
-    shut.overlay("121shBox_suitUra2", show(lens), move(lens, y=0.003), turn("lensBox.lid", x=-100), show(token))
+    shut.overlay(
+        "121shBox_suitUra2",
+        show(lens),
+        move(lens, y=0.003),
+        turn("lensBox.lid", x=-100),
+        show(token),
+        spots={"_suitUra2": token},
+    )
 
 
 def declare(room):

@@ -65,7 +65,7 @@ def build(room, parent, at):
     shut.overlay("160boxOpened", opened, turn(lid, x=-105))
     room.shot("160boxUp", pad.camera(), hide(controls))
     token = item("suitUra3", at=(0, 0, 0.014), turn=-14, scale=1.7, parent=letters)
-    shut.overlay("160box_suitUra3", opened, turn(lid, x=-105), show(token))
+    shut.overlay("160box_suitUra3", opened, turn(lid, x=-105), show(token), spots={"_suitUra3": token})
     x, y, z = at
     view = camera((x + 0.14, y - 0.75, z + 0.95), (x, y + 0.02, z + 0.29), 56)
     room.shot("160boxOpen", view, opened, turn(lid, x=-105)).lying("_suitUra3", token)

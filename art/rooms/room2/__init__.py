@@ -11,7 +11,7 @@ def build(room):
     foreground = show(setting.build())
     ribbon_chest, knob, chest_open, orb = chest.build(room)
     bar_end = {"20shelf": cabinets.snow(room)}
-    bar_end["20box"], abacus_solved = abacus_box.build(room)
+    bar_end["20box"], abacus_solved, abacus_key = abacus_box.build(room)
     bar_end["20book"] = reading.lectern(room)
     bar_end["20bar"], bar_cupboard, bar_end["20wallShelf"], cooler_stages = bar.build(room)
     note_table, note = reading.notebook(room)
@@ -30,7 +30,7 @@ def build(room):
     view = room.main("20", wall_camera((-1.35, -4.6, 1.75), (-1.68, 0.7)), foreground, spots=bar_end, samples=32)
     # Unlocked things stand a little open from afar too, so that nobody takes them for still locked.
     view.overlay("20_shelfAjar", door_swung(bar_end["20shelf"], 24), margin=30)
-    view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30)
+    view.overlay("20_boxAjar", door_swung(bar_end["20box"], 70), margin=30).overlay("20_boxKey", show(abacus_key))
     view.overlay("20_refAjar", door_swung(bar_cupboard, 24), margin=30)
     # The cooler on the bar holds the ice, then frosts over, from across the room too.
     for stage, state in cooler_stages.items():

@@ -2,7 +2,7 @@
 
 import kit as k
 from symbols.drawing import CREAM, block, disc, line
-from workshop.studio import answer, frame, move
+from workshop.studio import answer, frame, move, show
 
 from ..villa.finds import lay
 from ..villa.locks import door_swung, lit_inside, locked
@@ -53,17 +53,20 @@ def _abacus(face):
 
 
 def build(room):
-    """Returns the box, and the state of its beads at the answer that opens it."""
+    """Returns the box, the state of its beads at the answer that opens it, and the key inside."""
     finish = {"doors": 1, "shelves": 0, "feet": 0.025, "lining": k.fabric(VELVET), "knobs": False}
     box = k.cabinet(SIZE, walnut(), name="abacusBox", at=(-2.55, -0.28, 0.98), **finish)
     abacus, beads = _abacus(k.part(box, "leftFace"))
     solved = [move(bead, x=int(place) * PITCH) for bead, place in zip(beads, answer("d20b"))]
     camera = frame(box, yaw=8, pitch=10, fill=0.76)
-    locked(room, "20box", camera, box, abacus, door_swung(box, 2.5))
+    shut = locked(room, "20box", camera, box, abacus, door_swung(box, 2.5))
     room.font("20boxFt", map(_rod, range(5)), CELL)
 
     floor = k.part(box, "shelf0")
     k.cushion((0.3, 0.17, 0.06), k.fabric(VELVET), at=(0, 0, -0.01), parent=floor)
     opened = room.shot("20boxOpen", camera, door_swung(box), lit_inside(camera))
-    opened.lying("_key20r", lay("key20r", 0.25, floor, (0, -0.01, 0.04), (62, -8, 0)))
-    return box, solved
+    key = lay("key20r", 0.25, floor, (0, -0.01, 0.04), (62, -8, 0))
+    opened.lying("_key20r", key)
+    # The box's own close-up, once open, holds the key too, to be taken there.
+    shut.overlay("20box_key20r", door_swung(box), lit_inside(camera), show(key), spots={"_key20r": key})
+    return box, solved, key

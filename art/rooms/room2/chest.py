@@ -64,6 +64,7 @@ def build(room):
         opened = shut.variant("21boxOpen", turn(k.part(box, "lid"), x=-100))
         orb = lay("orb", 0.085, k.part(box, "inside"))
         opened.lying("_orbC", orb)
+        shut.overlay("21box_orbC", turn(k.part(box, "lid"), x=-100), show(orb), spots={"_orbC": orb})
     # Once the ribbon box is solved, the chest stands open around it, the orb inside until it is taken.
     chest_lid, box_lid = k.part(chest, "lid"), k.part(box, "lid")
     opened = [turn(chest_lid, x=-108), turn(box_lid, x=-100)]
