@@ -63,6 +63,7 @@ const Scripts makeDetailView_Room20 = {
          lying("_food");
          lying("_bottle");
          spot("20refIceOpen");
+         if (!No("_ice")) overlay("20refRefOpen_flapUp");
          spot(Area{176, 86, 430, 262}, "20refDrawerOperate");
      }},
     {"20coolerOperate", [] { if (use("p_ice")) playEvent("20coolerIn"); }},

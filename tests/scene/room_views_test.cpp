@@ -66,6 +66,15 @@ TEST_F(RoomViews, TheBarsCupboardStandsOpenOnceUnlocked) {
     EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20barRefAjar"));
 }
 
+TEST_F(RoomViews, TheFreezersFlapStaysUpOnceItsIceIsTaken) {
+    visit("20refRefOpen");
+    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "20refRefOpen_flapUp"));
+    KQD::set("_ice");
+    press({"BtnBack", "00door", "btnDetail_20refRefOpen"});
+    EXPECT_EQ(picture(), "20refRefOpen");
+    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20refRefOpen_flapUp"));
+}
+
 TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {
     const std::pair<const char*, const char*> boxes[] = {{"40shBoxOpen", "40shelfOpen_40shBoxAjar"},
                                                          {"40shBox2Open", "40shelfOpen_40shBox2Ajar"}};

@@ -104,6 +104,8 @@ def _cupboard_shots(room, cupboard):
         cold = room.shot("20refRefOpen", near, lit_inside(near, 4, 0.5), spots={"20refIceOpen": flap})
         cold.lying("_food", lay("food", 0.29, fridge, (-0.085, -0.08, 0.28), (22, 0, 0)))
         cold.lying("_bottle", lay("bottle", 0.36, fridge, (0.155, -0.12, 0.03)))
+        # Once the ice is taken, the freezer's flap stays up, as it was left.
+        cold.overlay("20refRefOpen_flapUp", turn(flap, x=100), margin=12)
         inside = frame(freezer, pitch=17, fill=1.0)
         frost = room.shot("20refIceOpen", inside, turn(flap, x=100), lit_inside(inside, 2.5, 0.1))
         frost.lying("_ice", lay("ice", 0.3, freezer, (0, -0.085, 0.016), (10, 0, 6)))
