@@ -57,22 +57,26 @@ TEST_F(RoomViews, WhatHasBeenOpenedStandsOpenFromAfar) {
     }
 }
 
-TEST_F(RoomViews, TheBarsCupboardStandsOpenOnceUnlocked) {
-    visit("20bar");
-    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "20barRefAjar"));
-    KQD::set("20refOpen");
-    press({"BtnBack", "00door", "btnDetail_20bar"});
-    EXPECT_EQ(picture(), "20bar");
-    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20barRefAjar"));
-}
-
-TEST_F(RoomViews, TheFreezersFlapStaysUpOnceItsIceIsTaken) {
-    visit("20refRefOpen");
-    EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), "20refRefOpen_flapUp"));
-    KQD::set("_ice");
-    press({"BtnBack", "00door", "btnDetail_20refRefOpen"});
-    EXPECT_EQ(picture(), "20refRefOpen");
-    EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), "20refRefOpen_flapUp"));
+// A scripted close-up shows what was done in it, or at its edge, once it is done.
+TEST_F(RoomViews, ScriptedCloseUpsShowWhatWasDone) {
+    struct Case {
+        const char* view;
+        const char* done;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"20bar", "20refOpen", "20barRefAjar"},  // The bar's cupboard stands open once unlocked.
+        {"20refRefOpen", "_ice",
+         "20refRefOpen_flapUp"},  // The freezer's flap stays up once its ice is taken.
+    };
+    for (const Case& look : cases) {
+        visit(look.view);
+        EXPECT_FALSE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
+        KQD::set(look.done);
+        press({"BtnBack", "00door", std::string("btnDetail_") + look.view});
+        EXPECT_EQ(picture(), look.view);
+        EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
+    }
 }
 
 TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {
