@@ -41,6 +41,15 @@ void barCounter() {
     spot(Area{468, 130, 590, 440}, "20barShelfOperate");
 }
 
+/// Its row lays the cupboard, locked or with the fridge inside standing open, which shows what is left in it.
+void fridgeCupboard() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("20ref");
+    if (No("20refOpen")) return;
+    if (No("_food")) overlay("20refOpen_food");
+    if (No("_bottle")) overlay("20refOpen_bottle");
+    if (!No("_ice")) overlay("20refOpen_flapUp");
+}
+
 /// Its row lays the cabinet, locked or ajar; the abacus box on top stands open at its answer once solved.
 void snowCabinet() {
     KQ_4Ga_DetailSql::DetailSCRIPT("20shelf");
@@ -55,6 +64,7 @@ const Scripts makeDetailView_Room20 = {
     {"20boxUp", [] {
          SetTouchChangeFontBtn(d20b_0, {"wRaw21751", "20boxFt"}, {.x = 90, .y = 560, .h = 125, .rows = 5});
      }},
+    {"20ref", fridgeCupboard},
     {"20refUp",        [] { closeUp("20refUp", "20refUpOperate"); }},
     {"20refUpOperate", [] { if (use("p_key20r")) playEvent("20refOpen"); }},
     {"20refRefOpen", [] {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/assets.h"
@@ -77,6 +78,23 @@ TEST_F(RoomViews, ScriptedCloseUpsShowWhatWasDone) {
         EXPECT_EQ(picture(), look.view);
         EXPECT_TRUE(shows(KQ_4Ga_Detail::currentLayer(), look.shown)) << look.view;
     }
+}
+
+TEST_F(RoomViews, TheOpenedFridgeShowsWhatIsLeftInIt) {
+    const auto look = [this] {
+        face(2, 0);
+        press({"20bar", "btnDetail_20ref"});
+        EXPECT_EQ(picture(), "20ref");
+        const auto layer = KQ_4Ga_Detail::currentLayer();
+        return std::tuple{shows(layer, "20refOpen_food"), shows(layer, "20refOpen_bottle"),
+                          shows(layer, "20refOpen_flapUp")};
+    };
+    EXPECT_EQ(look(), std::tuple(false, false, false));  // Locked, the cupboard hides the fridge.
+    KQD::set("20refOpen");
+    EXPECT_EQ(look(), std::tuple(true, true, false));
+    KQD::set("_food");
+    KQD::set("_ice");
+    EXPECT_EQ(look(), std::tuple(false, true, true));
 }
 
 TEST_F(RoomViews, TheWardrobesBoxesHangOpenOnceUnlocked) {

@@ -11,6 +11,7 @@ from .palette import CANE, CORAL, IVORY, OCHRE, TEAL, oak
 
 X, Y, TOP = -0.7, -0.31, 1.0
 FRIDGE = (0.54, 0.4, 0.78)
+FRIDGE_SWUNG = 95  # degrees that the opened fridge's door stands out by, in the cupboard's close-up
 
 
 def _counter():
@@ -96,19 +97,24 @@ def _cupboard_shots(room, cupboard):
     key = lay("key20r", 0.15, k.group("key", (0, -0.045, 0), (0, 90, 0), parent=lock), turn=(0, 0, 90))
     hide(key)()
     room.shot("20refUp", frame(lock, yaw=28, pitch=10, fill=0.45)).overlay("20refUpSet", show(key))
-    # The fridge inside stands ajar, so that it reads as one to open, and as opened when come back to.
-    shut.variant("20refOpen", door_swung(cupboard), turn(door, z=45), lit_inside(front, 4))
+    food = lay("food", 0.29, fridge, (-0.085, -0.08, 0.28), (22, 0, 0))
+    bottle = lay("bottle", 0.36, fridge, (0.155, -0.12, 0.03))
+    # The fridge inside stands wide open, so that it reads as opened when come back to, with what is left in it.
+    opened = shut.variant("20refOpen", door_swung(cupboard), turn(door, z=FRIDGE_SWUNG), lit_inside(front, 4))
 
     near = frame(fridge, yaw=-4, pitch=18, fill=0.94)
     with room.given(door_swung(cupboard), turn(door, z=100)):
         cold = room.shot("20refRefOpen", near, lit_inside(near, 4, 0.5), spots={"20refIceOpen": flap})
-        cold.lying("_food", lay("food", 0.29, fridge, (-0.085, -0.08, 0.28), (22, 0, 0)))
-        cold.lying("_bottle", lay("bottle", 0.36, fridge, (0.155, -0.12, 0.03)))
+        cold.lying("_food", food)
+        cold.lying("_bottle", bottle)
         # Once the ice is taken, the freezer's flap stays up, as it was left.
         cold.overlay("20refRefOpen_flapUp", turn(flap, x=100), margin=12)
         inside = frame(freezer, pitch=17, fill=1.0)
         frost = room.shot("20refIceOpen", inside, turn(flap, x=100), lit_inside(inside, 2.5, 0.1))
         frost.lying("_ice", lay("ice", 0.3, freezer, (0, -0.085, 0.016), (10, 0, 6)))
+    opened.overlay("20refOpen_food", show(food), margin=12)
+    opened.overlay("20refOpen_bottle", show(bottle), margin=12)
+    opened.overlay("20refOpen_flapUp", turn(flap, x=100), margin=12)
 
 
 def build(room):
