@@ -320,6 +320,15 @@ void openHatch() {
     lying("_remote");
 }
 
+/// Its row lays the counter's door on its handle, shut or standing open; open, it shows what is left inside.
+void handledCounter() {
+    KQ_4Ga_DetailSql::DetailSCRIPT("03lidSet");
+    if (No("03lidOpen")) return;
+    if (Yes("03lBoxOpen")) overlay("03lidSet_boxOpen");
+    if (No("_panelC")) overlay("03lidSet_panel");
+    if (No("_remote")) overlay("03lidSet_remote");
+}
+
 void sixButtonBox() {
     constexpr int kColumns = 3;
     resetPad(d03b_0);
@@ -349,6 +358,7 @@ const Scripts makeDetailView_Room03 = {
     {"03bbqBaked",           [] { closeUp("03bbqBaked", "03bbqBakedUp"); loop("bakeLoop"); }},
     {"03boxUp",              sixButtonBox},
     {"03table",              table},
+    {"03lidSet",             handledCounter},
     {"03lidOpen",            [] { sound("OpenDoorLocker"); openHatch(); }},
     {"03lidOpenRe",          openHatch},
     {"03lBoxUp", [] {

@@ -93,6 +93,7 @@ TEST_F(TerraceViews, EachLooksOpenOnceOpenedAndShutBefore) {
         {"03", {}, "03lidOpen", "03_lidOpen"},
         {"03", {}, "03boxOpen", "03_boxOpen"},
         {"03", {"03C", "btnDetail_03lidSet"}, "03lidOpen", "03lidSet_open", {"03lidSet"}},
+        {"03", {"03C", "btnDetail_03lidSet"}, "03lBoxOpen", "03lidSet_boxOpen", {"03lidSet", "03lidOpen"}},
         {"03", {"03C"}, "03bbqOpenBurn", "03C_bbqOpen"},
         {"03", {"03C"}, "03lidOpen", "03C_lidOpen"},
         {"03", {}, "03lBoxOpen", "03_lBoxOpen", {"03lidOpen"}},
@@ -157,6 +158,11 @@ TEST_F(TerraceViews, WhatLiesInsideLeavesOnceTaken) {
         {"03", {"03table", "btnDetail_03box"}, "03boxOpen", "03box_open", "_coinC", "03box_coinC", {}, true},
         {"03", {"03C", "btnDetail_03lidSet", "btnDetail_03lidOpen", "btnDetail_03lBox"}, "03lBoxOpen",
          "03lBox_open", "_key00", "03lBox_key00", {"03lidSet", "03lidOpen"}, true},
+        // The counter's door stands wide in its own close-up, showing what is left on its shelf and floor.
+        {"03", {"03C", "btnDetail_03lidSet"}, "03lidOpen", "03lidSet_open", "_panelC", "03lidSet_panel",
+         {"03lidSet"}},
+        {"03", {"03C", "btnDetail_03lidSet"}, "03lidOpen", "03lidSet_open", "_remote", "03lidSet_remote",
+         {"03lidSet"}},
     };
     // clang-format on
     for (const Case& row : cases) {

@@ -12,6 +12,7 @@ from .palette import CREAM, INK, LEMON, blue_paint, limestone, teak, whitewash
 from .staging import concealed, lay, locked, peep, world
 
 BOX = (0.4, 0.22, 0.3)
+DOOR_SWUNG = 100  # degrees that the opened door stands out by, in the counter's own close-up
 
 
 def _food_lock(digits="0000"):
@@ -80,8 +81,8 @@ def build(room, at):
     view = camera(world(root, (-0.1, -2.1, 1.0)), world(root, (0, -0.3, 0.62)), lens=44)
     shut = room.shot("03lid", view, spots={"door": door, "pot": fern})
     shut.patch("03lidSet", handled)
-    # Its close-up, once opened, shows the door standing ajar on its new handle.
-    shut.overlay("03lidSet_open", handled, turn(door, z=35), margin=16)
+    # Its close-up, once opened, shows the door standing wide on its new handle, and what is left inside.
+    ajar = shut.variant("03lidSet_open", handled, turn(door, z=DOOR_SWUNG), peep(box, 6))
     opened = [*handled, turn(door, z=112), peep(box, 6)]
     shot = room.shot(
         "03lidOpen",
@@ -89,8 +90,12 @@ def build(room, at):
         opened,
         spots={"03lBox": box},
     )
-    shot.lying("_panelC", lay("panel", 0.16, (0.25, -0.13, 0.38), (65, 0, 0), floor), margin=24)
-    shot.lying("_remote", lay("remote", 0.26, (0.24, -0.16, 0), (0, -30, 80), floor), margin=24)
+    panel = lay("panel", 0.16, (0.25, -0.13, 0.38), (65, 0, 0), floor)
+    remote = lay("remote", 0.26, (0.24, -0.16, 0), (0, -30, 80), floor)
+    shot.lying("_panelC", panel, margin=24)
+    shot.lying("_remote", remote, margin=24)
+    ajar.overlay("03lidSet_panel", show(panel), margin=16)
+    ajar.overlay("03lidSet_remote", show(remote), margin=16)
     solved = answered(_food_lock(answer("d03lb")), 0.34, (0, -0.0005, 0), front)
     shut = locked(
         room,
@@ -108,4 +113,5 @@ def build(room, at):
     opening(room, "03lBox", box, ("_key00", key), opened, solved, pitch=30)
     box_open = [turn(k.part(box, "lid"), x=LID_OPEN), solved]
     shot.overlay("03lidOpen_boxOpen", box_open, margin=16)
+    ajar.overlay("03lidSet_boxOpen", box_open, margin=16)
     return root, handled, [*handled, turn(door, z=112)], box_open
