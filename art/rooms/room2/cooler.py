@@ -56,9 +56,16 @@ def _frozen(g, colour):
     return g.mix_shaders(0.3, g.solid(colour, 0.12, shine=0.6), g.node("Emission", {0: colour})[0])
 
 
+def _heaped(x, y):
+    """The height of the ice's top at x, y: at the rim by the walls, above it in the middle."""
+    centre = 1 - max(abs(x) / (INSIDE[0] / 2), abs(y) / (INSIDE[1] / 2))
+    return 0.125 + 0.04 * centre
+
+
 def _ice(root):
+    """Heaped up to the rim and over it in the middle, so that it reads from across the room too."""
     ice, dice = k.group("ice", parent=root), random.Random(2)
-    k.extrude(k.rectangle(*INSIDE, corner=0.07), 0.1, _frozen("#8cc8e6"), turn=k.FLAT, parent=ice)
+    k.extrude(k.rectangle(*INSIDE, corner=0.07), 0.12, _frozen("#8cc8e6"), turn=k.FLAT, parent=ice)
     for x in k.spread(10, INSIDE[0] - 0.03):
         for y in k.spread(7, INSIDE[1] - 0.02):
             clear = all((Vector((x, y)) - Vector(place)).length > 0.046 for place in PLACES)
@@ -66,7 +73,8 @@ def _ice(root):
                 tint = _frozen(dice.choice(("#d5effa", "#bfe4f7", "#eaf8fd")))
                 tumble = [dice.uniform(-35, 35) for _ in range(3)]
                 k.box(
-                    (0.033,) * 3, tint, 0.006, at=(x, y, dice.uniform(0.094, 0.106)), turn=tumble, parent=ice
+                    (0.033,) * 3, tint, 0.006, at=(x, y, _heaped(x, y) + dice.uniform(-0.006, 0.006)),
+                    turn=tumble, parent=ice,
                 )
     return ice
 
