@@ -52,7 +52,7 @@ STEPS = {
     "_cofBean": (view("121", "121box"), together(item("tipA"), view("121boxUp")),
                  using("tipA", view("121boxUp")), lying("121boxOpen", "cofBean")),
     # The beans are taken by now, so hint 1 points at what lay under them; hint 2 shows the stamp up close.
-    "_spana": (view("121boxOpen", "121boxMark"), beside("121boxMark", "101lid", over="101lidBox"),
+    "_spana": (view("121", "121box", over="121_boxOpen"), beside("121boxMark", "101lid", over="101lidBox"),
                wheels("d101l", "101lidUp", "B 101lidFt", grid(80, 300, 150, 1, 4), 45), lying("101lidOpen", "spana")),
     "120pipeFixed": (view("120", "120pipe", over="120_cofMaker 120_tank 120_BoLOpen"), view("120pipe"),
                      using("spana", view("120pipe"))),
