@@ -69,8 +69,9 @@ def _zoom_with_both(save, pictures, stand_ins):
 
 
 def _use(save, pictures, stand_ins):
-    # The ball was picked up from the shelf, and is tried where it lay.
-    with playing(save, [SPARE, BALL_ITEM], room=LOUNGE, props=stand_ins) as game:
+    # The ball was picked up from the shelf, and is tried where it lay; the spool stays at hand, as on the pages
+    # before and after.
+    with playing(save, [SPARE, BALL_ITEM, SPOOL_ITEM], room=LOUNGE, props=stand_ins) as game:
         game.tap(*TO_THE_VASE)
         yield "howto30", under_header(game, TRIED_AT, USE_AT, USE_SCALE)
         game.tap(f"p_{BALL_ITEM}")
