@@ -66,9 +66,10 @@ TEST_F(RoomViews, ScriptedCloseUpsShowWhatWasDone) {
         const char* shown;
     };
     const Case cases[] = {
-        {"20bar", "20refOpen", "20barRefAjar"},  // The bar's cupboard stands open once unlocked.
-        {"20refRefOpen", "_ice",
-         "20refRefOpen_flapUp"},  // The freezer's flap stays up once its ice is taken.
+        // The bar's cupboard stands open once unlocked.
+        {"20bar", "20refOpen", "20barRefAjar"},
+        // The freezer's flap stays up once its ice is taken.
+        {"20refRefOpen", "_ice", "20refRefOpen_flapUp"},
     };
     for (const Case& look : cases) {
         visit(look.view);
